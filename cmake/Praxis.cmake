@@ -1,0 +1,28 @@
+# Compiler settings and helpers that all targets share.
+
+add_compile_options(-Wall -Wextra)
+add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+
+if(PRAXIS_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Qt's headers are compiled once and reused by every target.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+set_target_properties(precompiled PROPERTIES AUTOMOC OFF)
+target_link_libraries(precompiled PRIVATE Qt6::Widgets)
+target_precompile_headers(precompiled PRIVATE
+    <QAbstractItemView> <QApplication> <QBoxLayout> <QDateTime> <QDir> <QKeyEvent> <QMenu> <QPainter>
+    <QStyleOption> <QTimer> <QToolButton> <QWidget>)
+
+# praxis_add_layer(<name> [USES <layers>...] [SOURCES <files>...])
+# One layer of the program: a static library that links only the layers below it.
+function(praxis_add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
+    add_library(${name} STATIC ${arg_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
