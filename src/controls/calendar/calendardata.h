@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+enum class CalendarKind {
+    Day,
+    WorkWeek, ///< The days of the work-week mask, side by side along a time scale.
+    Week,     ///< Seven boxes.
+    Month,
+};
+
+struct Appointment
+{
+    int id = 0;
+    QString subject;
+    QDateTime start;
+    QDateTime end;
+    QColor color = {}; ///< The scheme's accent if invalid.
+};
+
+/// The look of a calendar.
+struct CalendarOptions
+{
+    /// The time column is just as wide as its labels need.
+    static constexpr int AutomaticWidth = -1;
+
+    /// The days of the work week: bit 0 is Sunday, bit 6 Saturday.
+    int workWeekMask = 0b0111110;
+    /// The hours outside the work day are shaded.
+    QTime workDayStart{8, 0};
+    QTime workDayEnd{17, 0};
+    /// In pixels. The column is never narrower than its labels.
+    int timeColumnWidth = AutomaticWidth;
+    /// The time scale labels the half hours too.
+    bool scaleShowsMinutes = false;
+    /// Week and month show an appointment's times as small clocks instead of digits.
+    bool timesAsClocks = false;
+    /// Week and month show when an appointment ends.
+    bool showEndTimes = false;
+
+    bool operator==(const CalendarOptions &) const = default;
+};
+
+/// Half an hour of one day. Week and month select whole days and leave the index alone.
+struct CalendarSlot
+{
+    static constexpr int minutes = 30;
+    static constexpr int perDay = 24 * 60 / minutes;
+
+    static int indexAt(QTime time) { return (time.hour() * 60 + time.minute()) / minutes; }
+    QTime time() const { return QTime(0, 0).addSecs(index * minutes * 60); }
+
+    bool operator==(const CalendarSlot &) const = default;
+    bool operator<(const CalendarSlot &other) const
+    {
+        return day != other.day ? day < other.day : index < other.index;
+    }
+
+    QDate day;
+    int index = 0;
+};
+
+/// What lies at a point of a calendar. Headers and the time scale give neither member.
+struct CalendarHit
+{
+    std::optional<CalendarSlot> slot;
+    std::optional<int> appointment; ///< Its id.
+};
+
+/// Everything that a calendar shows.
+struct CalendarData
+{
+    CalendarKind kind = CalendarKind::Day;
+    CalendarOptions options;
+    QList<Appointment> appointments; ///< By start.
+    std::optional<int> selectedAppointment;
+    CalendarSlot anchor;  ///< The selection runs from here to the current slot.
+    CalendarSlot current; ///< Its day decides which dates are in view.
+    int topSlot = 0;      ///< The slot to show at the top of the time scale, as far as the day's end allows.
+};
