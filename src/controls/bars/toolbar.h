@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/bars/bar.h"
+#include "controls/bars/barcontrol.h"
+
+/// A row of controls that wraps where it runs out of width. Its widgets are made when it is first shown.
+class ToolBar : public Bar
+{
+    Q_OBJECT
+
+public:
+    enum class Position { Top, Bottom };
+
+    /// CommandBars::addToolBar() is the way to get one.
+    ToolBar(BarContext &context, Position position, QWidget *parent);
+
+    Position position() const { return m_position; }
+
+    BarControl &add(const Bars::Control &row);
+    void add(std::span<const Bars::Control> rows);
+    const QList<BarControl *> &controls() const { return m_controls; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createWidgets();
+
+    BarContext &m_context;
+    const Position m_position;
+    QList<BarControl *> m_controls;
+};
