@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+/// A field for plain text of several lines. It wraps, keeps an undo history, and Tab leaves it.
+class TextField : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextField(QWidget *parent = nullptr);
+};
