@@ -16,7 +16,10 @@ QString IniReLa(const QString &file, const QString &section, const QString &key)
 /// Whether the file has a section spelled exactly so.
 bool IniSect(const QString &file, const QString &section);
 
-/// Writes a section without keys; an existing one loses its keys.
+/// Whether the file has the section in any letter case.
+bool hasSection(const QString &file, const QString &section);
+
+/// Writes a section without keys; an existing one that is spelled exactly so loses its keys.
 void IniWrSe(const QString &file, const QString &section);
 
 /// Writes one value.
@@ -24,4 +27,5 @@ void IniWrSt(const QString &file, const QString &section, const QString &key, co
 
 /// Runs \a writes and stores all that they write to \a file in one replacement of it. Reads in between
 /// see the pending values. Calls may nest; the outermost one stores, and throws Error if that is refused.
+/// Should another program write in the meantime, \a writes runs once more and sees what that one wrote.
 void writeTogether(const QString &file, const std::function<void()> &writes);

@@ -23,6 +23,8 @@ public:
     std::optional<int> longNumber(const QString &section, const QString &key) const;
     /// A whole number of 16 bits.
     std::optional<int> integer(const QString &section, const QString &key) const;
+    /// The digit that ends an option code: 6 for "B6".
+    std::optional<int> optionDigit(const QString &section, const QString &key) const;
     std::optional<double> decimal(const QString &section, const QString &key) const;
     std::optional<QTime> time(const QString &section, const QString &key) const;
     /// The font that two keys of [Layout] describe; by default that of lists, trees and text fields.
@@ -32,6 +34,10 @@ public:
     void read(const QString &section, const QString &key, int &variable) const;
 
 private:
+    template<typename Value>
+    std::optional<Value> converted(const QString &section, const QString &key,
+                                   std::optional<Value> (*convert)(const QString &)) const;
+
     const State &m_state;
     ErrorTrap m_trap;
 };

@@ -1,6 +1,7 @@
 #include "support/testing.h"
 
 #include "controls/theme/theme.h"
+#include "platform/conversions.h"
 
 #include <QDir>
 
@@ -34,6 +35,6 @@ void isolateFromDesktop()
 
 void setUpTestApplication()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    useGermanInterface();
     Theme::install();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The code page of the program's text files, Windows-1252.
+
+/// Every byte gives one character, and toCodePage() gives that byte back.
+QString fromCodePage(QByteArrayView bytes);
+
+/// A character that the code page lacks becomes "?".
+QByteArray toCodePage(const QString &text);

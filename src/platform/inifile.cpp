@@ -1,0 +1,141 @@
+#include "platform/inifile.h"
+
+#include "platform/errortrap.h"
+#include "platform/wholefile.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <map>
+#include <utility>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// File times advance in steps, so a change this soon after the last one may leave them as they are.
+constexpr qint64 clockStepMs = 20;
+/// A lock that names no owner counts as abandoned at this age; one whose owner is dead does at once.
+constexpr auto staleLockAge = 1s;
+constexpr auto longestWaitForLock = 3s;
+
+qint64 milliseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1'000'000;
+}
+
+void acquire(QLockFile &lock)
+{
+    lock.setStaleLockTime(staleLockAge);
+    // QLockFile's own waiting sleeps far longer than a write takes.
+    for (const QDeadlineTimer deadline(longestWaitForLock); !lock.tryLock(); QThread::msleep(2)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            throw Error(Error::FileAccess, "Der Ordner fehlt, ist schreibgeschützt oder voll");
+        if (deadline.hasExpired())
+            throw Error(Error::FileAccess, "Ein anderes Programm sperrt die Datei");
+    }
+}
+
+} // namespace
+
+IniFile &IniFile::at(const QString &path)
+{
+    static std::map<QString, IniFile> files;
+    return files.try_emplace(path, path).first->second;
+}
+
+IniFile::IniFile(const QString &path)
+    : m_path(path)
+{}
+
+const IniDocument &IniFile::content()
+{
+    if (!m_inTransaction)
+        refresh();
+    return m_document;
+}
+
+void IniFile::edit(const std::function<bool(IniDocument &)> &change)
+{
+    transact([&] { m_hasChanges |= change(m_document); });
+}
+
+void IniFile::transact(const std::function<void()> &edits)
+{
+    if (m_inTransaction)
+        return edits();
+
+    refresh();
+    m_inTransaction = true;
+    const auto end = qScopeGuard([this] {
+        m_inTransaction = false;
+        if (std::exchange(m_hasChanges, false))
+            m_document = IniDocument(m_bytes);
+    });
+    edits();
+    if (m_hasChanges && m_document.bytes() != m_bytes)
+        store(edits);
+    m_hasChanges = false;
+}
+
+/// Brings the copy up to date. Returns whether the file's content had changed.
+bool IniFile::refresh()
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(m_path).constData(), &status);
+    const qint64 changed = milliseconds(status.st_ctim);
+    const Stamp stamp{qint64(status.st_ino), status.st_size, milliseconds(status.st_mtim), changed};
+    if (stamp == m_stamp)
+        return false;
+    const bool isSettled = qAbs(QDateTime::currentMSecsSinceEpoch() - changed) > clockStepMs;
+    m_stamp = isSettled ? std::optional(stamp) : std::nullopt;
+
+    QByteArray bytes;
+    m_readFailure.clear();
+    try {
+        bytes = readWholeFile(m_path);
+    } catch (const Error &error) {
+        m_readFailure = error.description();
+        m_stamp.reset();
+    }
+    if (bytes == m_bytes)
+        return false;
+    m_bytes = bytes;
+    m_document = IniDocument(bytes);
+    return true;
+}
+
+void IniFile::store(const std::function<void()> &edits)
+{
+    try {
+        const QFileInfo info(m_path);
+        QLockFile lock((info.isFile() ? info.canonicalFilePath() : m_path) + ".lock");
+        acquire(lock);
+
+        m_stamp.reset();
+        const bool isOvertaken = refresh();
+        if (!m_readFailure.isEmpty())
+            throw Error(Error::FileAccess, m_readFailure);
+        if (isOvertaken)
+            edits();
+
+        if (const QByteArray bytes = m_document.bytes(); bytes != m_bytes) {
+            writeWholeFile(m_path, bytes);
+            m_bytes = bytes;
+            m_stamp.reset();
+        }
+    } catch (const Error &error) {
+        const QString message =
+            QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_path, error.description());
+        if (!std::exchange(m_hasWarned, true))
+            qWarning().noquote() << message;
+        throw Error(error.number(), message);
+    }
+}
