@@ -167,6 +167,11 @@ QColor toColor(int colorNumber)
     return {colorNumber & 0xff, (colorNumber >> 8) & 0xff, (colorNumber >> 16) & 0xff};
 }
 
+int toColorNumber(const QColor &color)
+{
+    return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
 QFont toFont(const QString &name, const QString &size)
 {
     // Asking for a family that is not there would start the font system's slow search for a substitute.

@@ -47,6 +47,7 @@ std::optional<QTime> toTime(const QString &text);
 
 /// The colour of a colour number, which has red in its lowest byte, then green, then blue.
 QColor toColor(int colorNumber);
+int toColorNumber(const QColor &color);
 
 /// The font that a name and a size text describe. A family that the machine lacks gives the desktop's
 /// sans-serif; an empty name or a size that is no sensible number leaves that of the application's font.

@@ -38,6 +38,7 @@ struct State
     bool blnLaden = false;  ///< The program is starting.
     bool blnPanAuf = false; ///< The docking panes are being created.
     bool blnGeaend = false; ///< A text pane was edited.
+    std::array<int, 3> lngTimId{}; ///< The ids of the timers in slots 1 to 3; 0 where none runs.
 
     // Where the user is.
     ShtId lngAktMod{}; ///< The current module.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// The folders that the desktop's conventions name.
+enum class Folder {
+    None,
+    Desktop,
+    Documents,
+    Pictures,
+    SharedDocuments,
+    Configuration,
+    LocalData,
+    SharedData,
+    SharedMenu,
+    SharedAutostart,
+    SharedLibraries,
+    SystemPrograms,
+    System,
+    Temporary,
+};
+
+/// The path of \a folder in the program's form, without a trailing "\"; empty if it does not exist.
+QString folderPath(Folder folder);
