@@ -9,9 +9,20 @@ class Bar : public QWidget
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit Bar(QWidget *parent, Qt::WindowFlags flags = {});
+
+    /// Moves the focus to \a widget and makes sure that it is drawn.
+    static void focusByKeyboard(QWidget &widget);
+    /// The widgets in \a container that the keyboard can reach now, in the order of their making.
+    static QWidgetList focusableWidgets(const QWidget &container);
 
 protected:
+    /// Lets the Tab key visit \a widgets, which are made late, where the bar itself stands in the window.
+    void placeInTabOrder(const QWidgetList &widgets);
+
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+    /// The edges that get a border line.
+    virtual Qt::Edges borders() const { return Qt::BottomEdge; }
 };

@@ -27,6 +27,10 @@ public:
     /// Reports \a id unless its action is disabled.
     void execute(int id);
 
+    /// Whether captions underline their access keys, as they do while the keyboard is in use.
+    bool showsAccessKeys() const { return m_showsAccessKeys; }
+    void setShowsAccessKeys(bool shown);
+
     const Bars::Host host;
     ActionTable actions;
     const ImageManager *images = nullptr;
@@ -35,7 +39,9 @@ public:
 
 signals:
     void executed(int id);
+    void showsAccessKeysChanged();
 
 private:
     QList<BarControl *> m_controls;
+    bool m_showsAccessKeys = false;
 };

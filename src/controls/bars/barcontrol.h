@@ -50,9 +50,11 @@ public:
     void setCaption(const QString &caption);
     QString toolTip() const { return m_toolTip; }
     void setToolTip(const QString &toolTip);
-    /// What the user reads: the tooltip, else the caption where that has something to add, and the shortcut
-    /// text.
+    /// The tooltip followed by the shortcut text. The caption stands in for a missing tooltip there.
     QString shownToolTip() const;
+    /// What a screen reader calls the control: the name that was set, else its caption, prompt or tooltip.
+    QString spokenName() const;
+    void setSpokenName(const QString &name);
 
     /// The state of the action with this id.
     bool isEnabled() const;
@@ -94,6 +96,7 @@ private:
     const QString m_prompt;
     QString m_caption;
     QString m_toolTip;
+    QString m_spokenName;
     QString m_text;
     QList<BarControl *> m_entries;
     QList<Item> m_items;

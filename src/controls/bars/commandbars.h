@@ -11,6 +11,7 @@
 
 class ImageManager;
 class KeyDispatcher;
+class QVBoxLayout;
 
 /// The command surface of a window or a pane. From top to bottom it stacks the ribbon, the top toolbars, the
 /// client widget, the bottom toolbars and the status bar. It does nothing itself: whatever the user clicks,
@@ -53,12 +54,22 @@ public:
     void addKeyBindings(std::span<const Bars::KeyBinding> bindings);
     const QList<Bars::KeyBinding> &keyBindings() const;
 
+    /// The toolbars' wrapping is settled inside, at the client's cost.
+    bool hasHeightForWidth() const override { return false; }
+
 signals:
     /// The user has used a control or a bound key, or has selected another tab (RibbonBar::TabChanged).
     void executed(int id);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     BarContext m_context;
+    QVBoxLayout *const m_topBars;
+    QVBoxLayout *const m_clientArea;
+    QVBoxLayout *const m_bottomBars;
     RibbonBar *const m_ribbon;
     StatusBar *const m_statusBar;
     KeyDispatcher *const m_keys;

@@ -64,12 +64,15 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     qsizetype indexOf(int id) const;
     void setSelection(std::optional<int> id);
+    void createTabRow();
+    RibbonPage *page(int id);
     void updateWidgets();
+    void updateTabOrder();
+    void placeWidgets();
 
     BarContext &m_context;
     BarControl *m_applicationButton = nullptr;
@@ -81,4 +84,5 @@ private:
     bool m_minimized = false;
     TabRow *m_tabRow = nullptr;
     QHash<int, RibbonPage *> m_pages;
+    RibbonPage *m_shownPage = nullptr;
 };

@@ -20,14 +20,23 @@ public:
     void add(std::span<const Bars::Control> rows);
     const QList<BarControl *> &controls() const { return m_controls; }
 
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    Qt::Edges borders() const override;
 
 private:
     void createWidgets();
+    void placeWidgets();
+    /// The rectangle of each widget in a bar of \a width; an empty one for a gap that is given up.
+    QList<QRect> arrange(int width) const;
 
     BarContext &m_context;
     const Position m_position;
     QList<BarControl *> m_controls;
+    QWidgetList m_widgets;
 };
