@@ -103,6 +103,7 @@ private:
     QAbstractButton *const m_noneButton;
     DayHook m_dayHook;
     bool m_multipleSelection = false;
+    bool m_dragging = false; ///< The last press was on a day.
     QDate m_firstMonth;
     QDate m_current;
     QDate m_hovered;

@@ -1,0 +1,33 @@
+#include "controls/calendar/dates.h"
+
+#include <QLocale>
+
+QDate Dates::monthStart(QDate day)
+{
+    return day.addDays(1 - day.day());
+}
+
+QDate Dates::monthEnd(QDate day)
+{
+    return day.addDays(day.daysInMonth() - day.day());
+}
+
+QDate Dates::weekStart(QDate day)
+{
+    return day.addDays(Qt::Monday - day.dayOfWeek());
+}
+
+QString Dates::text(QDate day, const QString &format)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(day, format);
+}
+
+QString Dates::longText(QDate day)
+{
+    return text(day, "dddd, d. MMMM yyyy");
+}
+
+QString Dates::monthText(QDate day)
+{
+    return text(day, "MMMM yyyy");
+}

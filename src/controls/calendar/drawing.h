@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QColor;
+class QPainter;
+class QToolButton;
+class QWidget;
+
+/// The geometry, strokes and buttons that the date picker and the calendar have in common.
+namespace Drawing {
+
+/// One of the equal cells that fill \a area without a gap.
+QRect cell(const QRect &area, int column, int columns, int row = 0, int rows = 1);
+
+QFont bold(QFont font);
+
+void fillRounded(QPainter &painter, const QRectF &rect, const QColor &color);
+/// An outline just inside \a rect.
+void frameRounded(QPainter &painter, const QRectF &rect, const QColor &color, qreal width = 1);
+
+/// A flat button that takes the focus from Tab but not from a click.
+QToolButton *flatButton(const QString &caption, QWidget *parent);
+/// A flat button for the pointer alone, with an arrow in place of its \a caption.
+QToolButton *arrowButton(Qt::ArrowType arrow, const QString &caption, QWidget *parent);
+
+} // namespace Drawing
