@@ -16,6 +16,11 @@ enum class CalendarKind {
 
 struct Appointment
 {
+    /// Whether any of it lies on \a day.
+    bool touches(QDate day) const;
+    /// "08:00 – 08:30".
+    QString timeText() const;
+
     int id = 0;
     QString subject;
     QDateTime start;
@@ -29,7 +34,7 @@ struct CalendarOptions
     /// The time column is just as wide as its labels need.
     static constexpr int AutomaticWidth = -1;
 
-    /// The days of the work week: bit 0 is Sunday, bit 6 Saturday.
+    /// The days of the work week: bit 0 is Sunday, bit 6 Saturday. A mask without a day shows all seven.
     int workWeekMask = 0b0111110;
     /// The hours outside the work day are shaded.
     QTime workDayStart{8, 0};
@@ -75,11 +80,25 @@ struct CalendarHit
 /// Everything that a calendar shows.
 struct CalendarData
 {
+    bool hasTimeScale() const { return kind == CalendarKind::Day || kind == CalendarKind::WorkWeek; }
+    /// The days in view, ascending; never empty.
+    QList<QDate> days() const;
+    /// Names them: "3. – 7. März 2025".
+    QString title() const;
+
+    /// \a day moved by \a pages times what is in view: days, weeks or months.
+    QDate paged(QDate day, int pages) const;
+    /// \a day, or the next one in \a direction (1 or -1) if the work week leaves it out.
+    QDate shownDay(QDate day, int direction) const;
+
+    bool isSelected(const CalendarSlot &slot) const;
+
     CalendarKind kind = CalendarKind::Day;
     CalendarOptions options;
     QList<Appointment> appointments; ///< By start.
     std::optional<int> selectedAppointment;
+    QDate page;           ///< The day, week or month of this date is in view.
     CalendarSlot anchor;  ///< The selection runs from here to the current slot.
-    CalendarSlot current; ///< Its day decides which dates are in view.
+    CalendarSlot current; ///< Where the keyboard is.
     int topSlot = 0;      ///< The slot to show at the top of the time scale, as far as the day's end allows.
 };

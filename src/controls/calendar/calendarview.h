@@ -3,7 +3,19 @@
 #include "controls/calendar/calendardata.h"
 #include "controls/calendar/dategrid.h"
 
+#include <memory>
+
+class CalendarSheet;
+class QAbstractButton;
+class QScrollBar;
+class QTimer;
+class TimeSheet;
+
 /// An appointment calendar that shows a day, a work week, a week or a month. It opens on today.
+///
+/// The arrow keys move the selection and Shift extends it; Page Up and Page Down turn to other dates; Space
+/// selects the appointments at the current slot in turn. The wheel scrolls a time scale; over the headings,
+/// sideways, with a modifier key or where there is no such scale, it turns the page.
 class CalendarView : public DateGrid
 {
     Q_OBJECT
@@ -17,9 +29,17 @@ public:
     const CalendarOptions &options() const { return m_data.options; }
     void setOptions(const CalendarOptions &options);
 
+    QList<QDate> visibleDays() const { return m_data.days(); }
+    /// Turns to \a day and selects in it; to the nearest earlier day if the work week leaves it out.
+    void goToDate(QDate day);
     /// Scrolls the time scale so that \a time is at its top, or as near as the day's end allows, and makes
     /// its slot current. Works while the calendar is hidden.
     void scrollToTime(QTime time);
+
+    CalendarSlot currentSlot() const { return m_data.current; }
+    bool isSelected(const CalendarSlot &slot) const { return m_data.isSelected(slot); }
+    /// Null if \a slot is not in view.
+    QRect slotRect(const CalendarSlot &slot) const;
 
     void setAppointments(QList<Appointment> appointments);
     std::optional<int> selectedAppointment() const { return m_data.selectedAppointment; }
@@ -35,6 +55,36 @@ signals:
     /// the receiver to select an appointment there.
     void mousePressed(const QPoint &position);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
+    QRect titleBarRect() const;
+    QRect titleRect() const;
+    QRect sheetRect() const;
+    std::unique_ptr<CalendarSheet> sheet() const;
+    TimeSheet timeSheet() const;
+
+    void refresh();
+    void turnPage(int pages);
+    void scrollToSlot(int index);
+    void moveTo(const CalendarSlot &slot, bool extend);
+    void selectNextAppointment();
+    void awaitNextMinute();
+
+    QAbstractButton *const m_previousButton;
+    QAbstractButton *const m_nextButton;
+    QAbstractButton *const m_todayButton;
+    QScrollBar *const m_scrollBar;
+    QTimer *const m_minuteTimer;
     CalendarData m_data;
+    bool m_dragging = false; ///< The last press was on a free slot.
 };

@@ -47,7 +47,8 @@ public:
         const DateGrid::Item shown = item();
         QAccessible::State state;
         state.invisible = !m_grid.isVisible() || shown.rect.isEmpty();
-        state.selectable = state.focusable = shown.role != QAccessible::ColumnHeader;
+        state.selectable = state.focusable =
+            shown.role == QAccessible::Cell || shown.role == QAccessible::ListItem;
         state.selected = shown.selected;
         state.focused = shown.current && m_grid.hasFocus();
         return state;

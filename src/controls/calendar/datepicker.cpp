@@ -225,7 +225,7 @@ void DatePicker::paintEvent(QPaintEvent *event)
 
     const QRect footer = footerRect(*this);
     painter.fillRect(footer, Theme::color(Role::Panel));
-    painter.fillRect(QRect(0, footer.top(), width(), 1), Theme::color(Role::Grid));
+    Drawing::edge(painter, footer, Qt::TopEdge, Theme::color(Role::Grid));
 }
 
 void DatePicker::paintDay(QPainter &painter, QDate day, const QRect &cell) const

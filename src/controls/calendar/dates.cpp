@@ -31,3 +31,8 @@ QString Dates::monthText(QDate day)
 {
     return text(day, "MMMM yyyy");
 }
+
+QString Dates::timeText(QTime time)
+{
+    return time.toString(u"HH:mm");
+}

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 /// Date arithmetic and German date texts.
 namespace Dates {
@@ -19,5 +20,7 @@ QString text(QDate day, const QString &format);
 QString longText(QDate day);
 /// "März 2025".
 QString monthText(QDate day);
+/// "08:30".
+QString timeText(QTime time);
 
 } // namespace Dates

@@ -33,6 +33,38 @@ QFont Drawing::bold(QFont font)
     return font;
 }
 
+QColor Drawing::faded(QColor color, float opacity)
+{
+    color.setAlphaF(opacity);
+    return color;
+}
+
+void Drawing::elidedText(QPainter &painter, const QRect &rect, const QString &text)
+{
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+void Drawing::edge(QPainter &painter, const QRect &rect, Qt::Edge side, const QColor &color, int width)
+{
+    QRect line = rect;
+    switch (side) {
+    case Qt::LeftEdge:
+        line.setWidth(width);
+        break;
+    case Qt::TopEdge:
+        line.setHeight(width);
+        break;
+    case Qt::RightEdge:
+        line.setLeft(rect.right() + 1 - width);
+        break;
+    case Qt::BottomEdge:
+        line.setTop(rect.bottom() + 1 - width);
+        break;
+    }
+    painter.fillRect(line, color);
+}
+
 void Drawing::fillRounded(QPainter &painter, const QRectF &rect, const QColor &color)
 {
     drawRounded(painter, rect, Qt::NoPen, color);

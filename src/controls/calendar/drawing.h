@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
-class QColor;
 class QPainter;
 class QToolButton;
 class QWidget;
@@ -15,7 +15,12 @@ namespace Drawing {
 QRect cell(const QRect &area, int column, int columns, int row = 0, int rows = 1);
 
 QFont bold(QFont font);
+QColor faded(QColor color, float opacity);
 
+/// One line of \a text from the left of \a rect, shortened if it is too long.
+void elidedText(QPainter &painter, const QRect &rect, const QString &text);
+/// A line just inside one \a side of \a rect.
+void edge(QPainter &painter, const QRect &rect, Qt::Edge side, const QColor &color, int width = 1);
 void fillRounded(QPainter &painter, const QRectF &rect, const QColor &color);
 /// An outline just inside \a rect.
 void frameRounded(QPainter &painter, const QRectF &rect, const QColor &color, qreal width = 1);
