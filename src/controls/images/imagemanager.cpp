@@ -1,6 +1,7 @@
 #include "controls/images/imagemanager.h"
 
 #include "controls/images/imagestrip.h"
+#include "platform/paths.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -56,7 +57,7 @@ void ImageManager::loadStrip(const QString &path, std::span<const int> ids)
     for (const int id : ids)
         m_places.remove(id);
 
-    const auto strip = std::make_shared<ImageStrip>(QString(path).replace(u'\\', u'/'));
+    const auto strip = std::make_shared<ImageStrip>(hostPath(path));
     const int count = std::min(strip->count(), int(ids.size()));
     for (int index = 0; index < count; ++index)
         m_places.insert(ids[index], {strip, index});
