@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <array>
+
 class ActionTable;
 class CalendarView;
 class DatePicker;
@@ -33,6 +35,12 @@ struct LookControls
 
     /// The fields and labels that get the list font.
     QList<QWidget *> textFields;
+
+    /// The lists that share one look: all but the record list.
+    std::array<ListView *, 6> ordinaryLists() const
+    {
+        return {&repCont1, &repCont2, &repCont3, &repCont4, &repCont5, &repCont8};
+    }
 };
 
 /// Reads the look settings and gives the controls their start-up look.

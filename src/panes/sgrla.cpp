@@ -1,0 +1,113 @@
+#include "panes/sgrla.h"
+
+#include "controls/bars/actiontable.h"
+#include "controls/list/listview.h"
+#include "panes/sinit.h"
+#include "platform/conversions.h"
+#include "platform/errortrap.h"
+#include "settings/basreg.h"
+#include "settings/switching.h"
+#include "state/state.h"
+
+#include <algorithm>
+
+namespace {
+
+struct DisplayOption
+{
+    const char *key;
+    int command;
+    bool State::*variable; ///< Mirrors the setting, or null.
+};
+
+// clang-format off
+constexpr DisplayOption displayOptions[] = {
+    {"GrdZei", CmdId::Pagebreak,   nullptr},
+    {"GrdGkp", CmdId::Groupheader, &State::blnGrdGkp},
+    {"GrdMkr", CmdId::Rowmarker,   &State::blnGrdMkr},
+    {"GrdGrl", CmdId::Gridlines,   nullptr},
+    {"GrdPrv", CmdId::Previewline, nullptr},
+};
+// clang-format on
+
+/// The item index of the column of \a list that breaks its text into lines in \a view.
+std::optional<int> wrapColumn(const LookControls &controls, const ListView &list, TabId view)
+{
+    using enum TabId;
+    constexpr std::optional<TabId> anyView;
+
+    // clang-format off
+    const struct { const ListView &list; std::optional<TabId> view; int item; } rows[] = {
+        {controls.repCont1, OffenePosten,     2}, // Patient
+        {controls.repCont1, Buchungsjournal,  2}, // Buchungstext
+        {controls.repCont1, Kassenbuch,       2}, // Buchungstext
+        {controls.repCont1, Terminliste,      4}, // Betreff
+        {controls.repCont2, anyView,          2}, // Kurzbezeichnung
+        {controls.repCont3, anyView,         11}, // Patient
+        {controls.repCont4, anyView,          6}, // Patient
+        {controls.repCont5, Belege,          54}, // Name
+        {controls.repCont5, Laborberichte,    3}, // Auftraggeber
+        {controls.repCont5, Laborauftraege,   5}, // Auftraggeber
+        {controls.repCont8, Eintraege,        2}, // Bezeichnung
+        {controls.repCont8, Ketten,           2}, // Bezeichnung
+    };
+    // clang-format on
+
+    for (const auto &row : rows) {
+        if (&row.list == &list && row.view.value_or(view) == view)
+            return row.item;
+    }
+    return {};
+}
+
+void toggleSetting(State &state, ActionTable &objAktion, const DisplayOption &option, const ErrorTrap &trap)
+{
+    // The rows are shaded by the variable, so that is what counts for this option.
+    bool wasOn = state.blnGrdMkr;
+    if (option.command != CmdId::Rowmarker && !trap([&] { wasOn = objAktion.isChecked(option.command); }))
+        return;
+
+    trap([&] { IniWrSt(state.strIniPfa, "Layout", option.key, switchText(!wasOn)); });
+    trap([&] { objAktion.setChecked(option.command, !wasOn); });
+    if (option.variable)
+        state.*option.variable = !wasOn;
+}
+
+void toggleList(ListView &list, int command, std::optional<int> wrapItem)
+{
+    switch (command) {
+    case CmdId::Pagebreak:
+        list.setFixedRowHeight(!list.hasFixedRowHeight());
+        if (!list.hasFixedRowHeight() && wrapItem)
+            list.setColumnOptions(*wrapItem, ListColumn::WordBreak);
+        break;
+    case CmdId::Groupheader:
+        list.setGroupByBoxVisible(!list.isGroupByBoxVisible());
+        break;
+    case CmdId::Gridlines:
+        list.setGridLines(list.gridLines().testFlag(Qt::Vertical) ? Qt::Orientations()
+                                                                  : Qt::Horizontal | Qt::Vertical);
+        break;
+    case CmdId::Previewline:
+        list.setPreviewVisible(!list.isPreviewVisible());
+        break;
+    }
+}
+
+} // namespace
+
+void SGrLa(State &state, const LookControls &controls, const QString &key)
+{
+    const ErrorTrap trap("SGrLa", state.blnGlDbug);
+    const Switching guard(state, *controls.repCont1.window(), Switching::Busy);
+
+    const auto *option =
+        std::ranges::find_if(displayOptions, [&](const auto &row) { return key == row.key; });
+    if (option != std::end(displayOptions)) {
+        toggleSetting(state, controls.objAktion, *option, trap);
+        for (ListView *list : controls.ordinaryLists())
+            trap([&] { toggleList(*list, option->command, wrapColumn(controls, *list, state.lngAktAns)); });
+    }
+    for (ListView *list : controls.ordinaryLists())
+        list->update();
+}
