@@ -1,0 +1,196 @@
+#include "samplewindow.h"
+
+#include "support/testing.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+
+using namespace Sample;
+
+namespace {
+
+/// Types as the user does: each modifier goes down first and comes up last, wherever the focus then is.
+void press(QKeyCombination key)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), key.key(), key.keyboardModifiers());
+}
+
+int focusedId()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toInt() : 0;
+}
+
+enum class Focus { Nowhere, Field, List, Pane };
+
+} // namespace
+
+class TestBarKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aKeyReportsAccordingToTheFocus_data()
+    {
+        QTest::addColumn<Focus>("focus");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QList<int>>("expected");
+        const auto row = [](const char *name, Focus focus, QKeyCombination key, const QList<int> &expected) {
+            QTest::newRow(name) << focus << key << expected;
+        };
+
+        row("without a focus", Focus::Nowhere, Qt::Key_F2, {102});
+        row("before a list's own use", Focus::List, Qt::CTRL | Qt::Key_A, {115});
+        row("other modifiers", Focus::List, Qt::SHIFT | Qt::Key_F2, {});
+        row("a shortcut text binds nothing", Focus::List, Qt::Key_F3, {});
+        row("the pane's key wins inside it", Focus::Pane, Qt::Key_F2, {202});
+        row("the window's other keys act there", Focus::Pane, Qt::Key_F7, {107});
+        row("no editing key in a field", Focus::Field, Qt::CTRL | Qt::Key_K, {116});
+        row("access key", Focus::Field, Qt::ALT | Qt::Key_H, {Add});
+        row("the pane's access key", Focus::Pane, Qt::ALT | Qt::Key_H, {PaneInsert});
+        row("the last ampersand", Focus::List, Qt::ALT | Qt::Key_L, {Delete});
+        row("a check box's access key", Focus::List, Qt::ALT | Qt::Key_G, {Grouping});
+        row("a binding before an access key", Focus::List, Qt::ALT | Qt::Key_K, {6302});
+        row("an access key of another tab", Focus::List, Qt::ALT | Qt::Key_T, {});
+        row("a letter outside the bars", Focus::List, Qt::Key_H, {});
+    }
+    void aKeyReportsAccordingToTheFocus()
+    {
+        QFETCH(Focus, focus);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QList<int>, expected);
+        Window w;
+        w.ribbon.selectTab(SecondTab);
+        QVERIFY(w.show());
+        w.ribbon.selectTab(FirstTab);
+        QWidget *const target = QWidgetList{nullptr, w.field, w.list, w.paneList}[int(focus)];
+        target ? target->setFocus() : w.field->clearFocus();
+
+        press(key);
+        QCOMPARE(w.reported, expected);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    void aTextFieldKeepsItsEditingKeys()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.field->setText("alt");
+        QApplication::clipboard()->setText("zwei Worte");
+        for (const QKeyCombination key : {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_V, QKeyCombination(Qt::Key_Home),
+                                          Qt::CTRL | Qt::Key_Delete})
+            press(key);
+        QCOMPARE(w.field->text(), "Worte");
+        QCOMPARE(w.reported, {});
+    }
+
+    void aTabsKeySelectsItWhileItIsVisible()
+    {
+        Window w;
+        QVERIFY(w.show());
+        press(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(w.takeReported(), {FirstTab});
+
+        w.ribbon.setTabVisible(FirstTab, false);
+        press(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(w.takeReported(), QList<int>({SecondTab, RibbonBar::TabChanged}));
+        QCOMPARE(w.ribbon.selectedTab(), SecondTab);
+
+        w.ribbon.setTabVisible(SecondTab, false);
+        press(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(w.reported, {FirstTab});
+        QCOMPARE(w.ribbon.selectedTab(), std::nullopt);
+    }
+
+    void dialogsAndMenusKeepTheirKeys()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.click(View);
+        press(Qt::Key_F2);
+        QApplication::activePopupWidget()->close();
+
+        QDialog dialog(&w.bars);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        press(Qt::Key_F2);
+        QCOMPARE(w.reported, {});
+    }
+
+    void aSharedAccessKeyMovesTheFocusInsteadOfGuessing()
+    {
+        Window w;
+        QVERIFY(w.show());
+        for (const int id : {Cut, Paste, Cut}) {
+            press(Qt::ALT | Qt::Key_A);
+            QCOMPARE(focusedId(), id);
+        }
+        press(Qt::Key_Return);
+        QCOMPARE(w.reported, {Cut});
+    }
+
+    void accessKeysReachIntoCollapsedGroups()
+    {
+        Window w;
+        QVERIFY(w.show(260));
+        QVERIFY(!w.widget(Add)->isVisible());
+        press(Qt::ALT | Qt::Key_H);
+        QCOMPARE(w.takeReported(), {Add});
+
+        for (const QKeyCombination key : QList<QKeyCombination>{Qt::ALT | Qt::Key_A, Qt::Key_Down, Qt::Key_Right,
+                                                                Qt::Key_Space})
+            press(key);
+        QCOMPARE(w.reported, {Delete});
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void altLeadsToTheRibbonAndArrowsThroughIt()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Alt, FirstTab}, {Qt::Key_Left, Application}, {Qt::Key_Right, FirstTab},
+            {Qt::Key_Down, Add},     {Qt::Key_Right, Delete},     {Qt::Key_Right, Copy},
+            {Qt::Key_Down, Cut},     {Qt::Key_Right, Lines},      {Qt::Key_Up, Grouping},
+        };
+        for (const auto &[key, id] : steps) {
+            press(key);
+            QCOMPARE(focusedId(), id);
+        }
+        press(Qt::Key_K);
+        QCOMPARE(w.reported, {Copy});
+        press(Qt::Key_Escape);
+        QVERIFY(w.field->hasFocus());
+    }
+
+    void altLeadsFromAPaneOutwardAndBack()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.paneList->setFocus();
+        press(Qt::Key_Alt);
+        QVERIFY(w.pane->ribbon().isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Alt);
+        QVERIFY(w.ribbon.isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Alt);
+        QVERIFY(w.paneList->hasFocus());
+    }
+
+    void tabVisitsLateWidgetsWhereTheyStand()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.ribbon.selectTab(SecondTab);
+        Bar::focusByKeyboard(*w.widget(Application));
+        for (const int id : QList<int>{FirstTab, SecondTab, ThirdTab, View, Help, Insert, Template, 5, 6, Lines,
+                                       SearchField, Month, Grouping}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusedId(), id);
+        }
+        press(Qt::Key_Tab);
+        QVERIFY(w.field->hasFocus());
+    }
+};
+
+PRAXIS_TEST_MAIN(TestBarKeys)
+#include "tst_barkeys.moc"

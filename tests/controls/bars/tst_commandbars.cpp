@@ -1,0 +1,322 @@
+#include "samplewindow.h"
+
+#include "controls/bars/caption.h"
+#include "platform/errortrap.h"
+#include "support/testing.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace Sample;
+
+namespace {
+
+QMenu *openMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void clickEntry(QMenu *menu, int position)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[position]).center());
+}
+
+/// The first of the bar's controls that overlaps another or is cut off, or null.
+const QWidget *misplacedControl(const QWidget &bar)
+{
+    QRegion taken;
+    for (const QWidget *widget : Bar::focusableWidgets(bar)) {
+        const QRect place(widget->mapTo(&bar, QPoint()), widget->size());
+        if (place.isEmpty() || widget->visibleRegion() != widget->rect() || taken.intersects(place))
+            return widget;
+        taken += place;
+    }
+    return nullptr;
+}
+
+QStringList shownNames(QAccessibleInterface *item, QAccessible::Role role)
+{
+    if (item->state().invisible)
+        return {};
+    QStringList names;
+    if (item->role() == role)
+        names.append(item->text(QAccessible::Name));
+    for (int i = 0; i < item->childCount(); ++i)
+        names += shownNames(item->child(i), role);
+    return names;
+}
+
+} // namespace
+
+class TestCommandBars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unknownIdsThrow()
+    {
+        Window w;
+        QVERIFY_THROWS_EXCEPTION(Error, w.bars.actionTable().setChecked(Help, true));
+        QVERIFY_THROWS_EXCEPTION(Error, w.pane->actionTable().setEnabled(Add, false));
+        QVERIFY_THROWS_EXCEPTION(Error, w.ribbon.selectTab(9100));
+        QVERIFY_THROWS_EXCEPTION(Error, w.ribbon.setTabVisible(9100, true));
+        QVERIFY_THROWS_EXCEPTION(Error, w.bars.control(PaneInsert));
+        QCOMPARE(w.ribbon.selectedTab(), FirstTab);
+    }
+
+    void widgetsAreMadeLateAndShowWhatWasSetBefore()
+    {
+        Window w;
+        w.bars.toolBar("ID_Suche")->hide();
+        w.bars.actionTable().setEnabled(Lines, false);
+        w.bars.control(SearchField).setText("Meier");
+        BarControl &combo = w.bars.control(Template);
+        combo.addItem("Rezept");
+        combo.addItem("Quittung");
+        combo.setCurrentIndex(1);
+        QVERIFY(w.show());
+        QVERIFY(!w.widget(Template) && !w.widget(SearchField) && !w.bars.findChild<QMenu *>());
+
+        w.ribbon.selectTab(SecondTab);
+        w.bars.toolBar("ID_Suche")->show();
+        QCOMPARE(w.widget<QComboBox>(Template)->currentText(), "Quittung");
+        QCOMPARE(w.widget<QLineEdit>(SearchField)->text(), "Meier");
+        QVERIFY(!w.widget(Lines)->isEnabled());
+
+        const qsizetype objects = w.bars.findChildren<QObject *>().size();
+        w.ribbon.selectTab(FirstTab);
+        w.ribbon.selectTab(SecondTab);
+        QCOMPARE(w.bars.findChildren<QObject *>().size(), objects);
+        QCOMPARE(w.reported, {});
+    }
+
+    void onlyTheActionMovesATick()
+    {
+        Window w;
+        QVERIFY(w.show());
+        for (const int id : {Add, Grouping}) {
+            const auto buttons = w.bars.findChildren<QAbstractButton *>(QString::number(id));
+            for (const bool checked : {true, false}) {
+                w.bars.actionTable().setChecked(id, checked);
+                for (QAbstractButton *button : buttons) {
+                    QCOMPARE(button->isChecked(), checked);
+                    QTest::mouseClick(button, Qt::LeftButton, {}, {8, button->height() / 2});
+                    QCOMPARE(button->isChecked(), checked);
+                    QCOMPARE(w.takeReported(), {id});
+                }
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), w.field);
+
+        w.bars.actionTable().setEnabled(Add, false);
+        w.click(Add);
+        QCOMPARE(w.reported, {});
+    }
+
+    void aHandlerMayTickWhatWasClicked()
+    {
+        Window w;
+        connect(&w.bars, &CommandBars::executed, this, [&](int id) { w.bars.actionTable().setChecked(id, true); });
+        QVERIFY(w.show());
+        QTest::keyClick(w.widget(Grouping), Qt::Key_Space);
+        QVERIFY(w.widget<QAbstractButton>(Grouping)->isChecked());
+        QCOMPARE(w.reported, {Grouping});
+    }
+
+    void fieldsReportWhatTheUserEnters()
+    {
+        Window w;
+        BarControl &month = w.bars.control(Month);
+        month.addItem("Januar");
+        QVERIFY(w.show());
+        month.addItem("Februar");
+        QCOMPARE(w.widget<QComboBox>(Month)->currentIndex(), -1);
+
+        QTest::keyClick(w.widget(Month), Qt::Key_End);
+        QCOMPARE(month.text(), "Februar");
+        QTest::keyClicks(w.widget(SearchField), "Abel");
+        QTest::keyClick(w.widget(SearchField), Qt::Key_Return);
+        QCOMPARE(w.bars.control(SearchField).text(), "Abel");
+
+        month.setCurrentIndex(2);
+        QCOMPARE(w.widget<QComboBox>(Month)->currentIndex(), -1);
+        QCOMPARE(w.reported, QList<int>({Month, SearchField}));
+    }
+
+    void onlyTheUsersChangeOfTabIsReported()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.click(FirstTab);
+        QCOMPARE(w.reported, {});
+        w.click(SecondTab);
+        QCOMPARE(w.takeReported(), {RibbonBar::TabChanged});
+        QCOMPARE(w.ribbon.selectedTab(), SecondTab);
+        QVERIFY(w.widget(Insert)->isVisible() && !w.widget(Add)->isVisible());
+
+        const int fullHeight = w.ribbon.height();
+        w.ribbon.setTabVisible(SecondTab, false);
+        w.ribbon.setMinimized(true);
+        QCOMPARE(w.ribbon.selectedTab(), std::nullopt);
+        QVERIFY(!w.widget(SecondTab)->isVisible() && !w.widget(Insert)->isVisible());
+        QTRY_VERIFY(w.ribbon.height() < fullHeight / 2);
+        QCOMPARE(w.reported, {});
+    }
+
+    void menusShowTheirActionsAndReportTheirEntries()
+    {
+        Window w;
+        w.bars.actionTable().setChecked(Lines, true);
+        QVERIFY(w.show());
+
+        w.click(View);
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        QAction *lines = menu->actions()[0];
+        QCOMPARE(lines->text(), "&Linien\tStrg+L");
+        QVERIFY(menu->actions()[1]->isSeparator());
+        clickEntry(menu, 0);
+        QVERIFY(lines->isChecked() && !w.widget<QAbstractButton>(View)->isDown());
+        w.bars.actionTable().setChecked(Lines, false);
+        QVERIFY(!lines->isChecked());
+
+        w.click(View);
+        QTest::keyClick(menu, Qt::Key_S);
+        QTRY_VERIFY(openMenu() != menu);
+        clickEntry(openMenu(), 0);
+        QCOMPARE(w.reported, QList<int>({Lines, Blue}));
+    }
+
+    void theApplicationMenusFooterTakesMouseAndKeyboard()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.click(Application);
+        QCOMPARE(openMenu()->actions()[0]->text(), "Datei &Öffnen");
+        QTest::mouseClick(openMenu()->findChild<QPushButton *>(), Qt::LeftButton);
+        QVERIFY(!openMenu());
+
+        w.click(Application);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(w.bars.windowHandle(), key);
+        QVERIFY(!openMenu());
+        QCOMPARE(w.reported, QList<int>({Exit, Exit}));
+    }
+
+    void aSplitButtonIsAButtonAboveAMenu()
+    {
+        Window w;
+        w.ribbon.selectTab(SecondTab);
+        QVERIFY(w.show());
+        QWidget *button = w.widget(Insert);
+        QTest::mouseClick(button, Qt::LeftButton, {}, {20, 15});
+        QVERIFY(!openMenu());
+        QTest::mouseClick(button, Qt::LeftButton, {}, {20, button->height() - 10});
+        QVERIFY(openMenu());
+        clickEntry(openMenu(), 0);
+        QCOMPARE(w.reported, QList<int>({Insert, Permanent}));
+    }
+
+    void toolTipsEndWithTheShortcutText()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QCOMPARE(w.widget(Add)->toolTip(), "Adresse Hinzufügen (F3)");
+        w.bars.control(Add).setToolTip("Legt an");
+        QCOMPARE(w.widget(Add)->toolTip(), "Legt an (F3)");
+        QCOMPARE(w.widget(Cut)->toolTip(), "Schneidet aus");
+        QCOMPARE(w.widget(SecondTab)->toolTip(), "(Strg+P) ");
+    }
+
+    void groupsArrangeTheirControls()
+    {
+        Window w;
+        w.bars.setLargeButtonWidth(90);
+        QVERIFY(w.show());
+        QCOMPARE(w.rect(Add).width(), 90);
+        const int longerLine = Caption::width("Alle Krankenblatteinträge", w.bars.fontMetrics());
+        QVERIFY(w.rect(Delete).width() > longerLine && w.rect(Delete).width() < longerLine + 20);
+        QCOMPARE(w.rect(Copy).left(), w.rect(Paste).left());
+        QCOMPARE(w.rect(Paste).bottom(), w.rect(Add).bottom());
+        QCOMPARE(w.rect(Sum).top(), w.rect(SumField).top());
+        QCOMPARE(w.rect(SumField).width(), 90);
+
+        w.ribbon.selectTab(SecondTab);
+        QCOMPARE(w.rect(Template).top(), w.rect(5).top());
+        QCOMPARE(w.rect(Template).left(), w.rect(6).left());
+        QVERIFY(w.rect(6).top() > w.rect(Template).bottom());
+    }
+
+    void nothingOverlapsOrIsCutAtAnyWidth()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const ToolBar &toolBar = *w.bars.toolBar("ID_Suche");
+        const int oneRow = toolBar.height();
+        for (int width = 900; width >= 220; width -= 17) {
+            w.bars.resize(width, 700);
+            QTRY_COMPARE(w.ribbon.width(), width);
+            for (const int tab : {SecondTab, FirstTab}) {
+                w.ribbon.selectTab(tab);
+                QCOMPARE(misplacedControl(w.ribbon), nullptr);
+            }
+            QCOMPARE(misplacedControl(toolBar), nullptr);
+            QCOMPARE(w.rect(7).top(), w.rect(Month).top());
+        }
+        QVERIFY(toolBar.height() > 2 * oneRow);
+        QCOMPARE(w.bars.clientWidget()->y(), toolBar.geometry().bottom() + 1);
+
+        w.bars.resize(900, 700);
+        QTRY_COMPARE(toolBar.height(), oneRow);
+        QVERIFY(w.widget(Add)->isVisible() && w.widget(SumField)->isVisible());
+    }
+
+    void aCollapsedGroupDropsItsControlsDown()
+    {
+        Window w;
+        QVERIFY(w.show(260));
+        QVERIFY(!w.widget(Copy)->isVisible());
+        QWidget *groupButton = Bar::focusableWidgets(*w.widget(10)).first();
+
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(groupButton, Qt::LeftButton);
+            QVERIFY(w.widget(Copy)->isVisible());
+            w.click(Copy);
+            QVERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(w.takeReported(), {Copy});
+        }
+
+        QTest::mouseClick(groupButton, Qt::LeftButton);
+        w.bars.resize(900, 700);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(w.widget(Copy)->isVisible() && !groupButton->isVisible());
+    }
+
+    void screenReadersFindWhatShows()
+    {
+        Window w;
+        w.ribbon.selectTab(SecondTab);
+        QVERIFY(w.show());
+        w.ribbon.selectTab(FirstTab);
+        w.ribbon.setTabVisible(SecondTab, false);
+
+        QAccessibleInterface *ribbon = QAccessible::queryAccessibleInterface(&w.ribbon);
+        QCOMPARE(shownNames(ribbon, QAccessible::PageTab), QStringList({"Erste", "Dritte"}));
+        QCOMPARE(shownNames(ribbon, QAccessible::Grouping), QStringList({"Bearbeiten", "Ansicht", "Salden"}));
+        QCOMPARE(shownNames(ribbon, QAccessible::EditableText), QStringList({"Gesamt:", "Bank:", "Kasse:"}));
+        QCOMPARE(shownNames(ribbon, QAccessible::Button).first(5),
+                 QStringList({"Anwendungsmenü", "View", "Hilfe", "Adresse Hinzufügen",
+                              "Alle Krankenblatteinträge Löschen"}));
+
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(w.widget(ThirdTab));
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(tab->state().selected);
+        QCOMPARE(w.reported, {RibbonBar::TabChanged});
+    }
+};
+
+PRAXIS_TEST_MAIN(TestCommandBars)
+#include "tst_commandbars.moc"
