@@ -55,7 +55,6 @@ Bar::Bar(QWidget *parent, Qt::WindowFlags flags)
 {
     installBarAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 void Bar::focusByKeyboard(QWidget &widget)

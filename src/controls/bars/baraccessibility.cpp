@@ -30,7 +30,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.hasPopup = hasMenu();
-        state.pressed = button().isDown();
+        state.expanded = button().isDroppedDown();
         if (role() == QAccessible::PageTab) {
             state.selectable = true;
             state.selected = button().isChecked();

@@ -78,6 +78,12 @@ void BarButton::setArrow(Arrow arrow)
     updateGeometry();
 }
 
+void BarButton::setDroppedDown(bool droppedDown)
+{
+    m_droppedDown = droppedDown;
+    update();
+}
+
 QPoint BarButton::dropDownPosition(QSize size) const
 {
     const QRect button(mapToGlobal(QPoint()), this->size());
@@ -171,17 +177,18 @@ QColor BarButton::textColor() const
 
 void BarButton::paintBackground(QPainter &painter) const
 {
-    const bool isHot = isEnabled() && (underMouse() || isDown());
+    const bool isPressed = isDown() || m_droppedDown;
+    const bool isHot = isEnabled() && (underMouse() || isPressed);
     if (!isHot && !isChecked())
         return;
     if (m_onChrome) {
-        const QColor fill = Theme::color(Role::ChromeHover).darker(isDown() ? 150 : 100);
+        const QColor fill = Theme::color(Role::ChromeHover).darker(isPressed ? 150 : 100);
         paintRounded(painter, rect(), fill, fill);
         return;
     }
-    const QColor fill = Theme::color(isDown() || (isHot && isChecked()) ? Role::Pressed
-                                     : isHot                            ? Role::Hover
-                                                                        : Role::Checked);
+    const QColor fill = Theme::color(isPressed || (isHot && isChecked()) ? Role::Pressed
+                                     : isHot                             ? Role::Hover
+                                                                         : Role::Checked);
     const bool showsHalves = isHot && m_arrow == Arrow::Split;
     const QColor border = Theme::color(Role::Border);
     paintRounded(painter, rect(), fill, isChecked() || showsHalves ? border : fill);

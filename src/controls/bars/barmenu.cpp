@@ -115,9 +115,10 @@ void BarMenu::addFooter(BarControl &control)
 
 void BarMenu::openBelow(BarButton &button)
 {
-    button.setDown(true);
+    button.setDroppedDown(true);
     connect(
-        this, &QMenu::aboutToHide, &button, [&button] { button.setDown(false); }, Qt::SingleShotConnection);
+        this, &QMenu::aboutToHide, &button, [&button] { button.setDroppedDown(false); },
+        Qt::SingleShotConnection);
     const ScopedMenuAnimation animation(m_owner.context().menuAnimation);
     popup(button.dropDownPosition(sizeHint()));
 }

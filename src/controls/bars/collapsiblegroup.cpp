@@ -96,7 +96,7 @@ void CollapsibleGroup::dropDown()
     auto *dropDown = new DropDown(this, [this] {
         m_panel->setParent(this);
         m_panel->hide();
-        m_button->setDown(false);
+        m_button->setDroppedDown(false);
         emit dropDownClosed();
     });
     connect(m_panel, &GroupPanel::buttonClicked, dropDown, &QWidget::close);
@@ -108,7 +108,7 @@ void CollapsibleGroup::dropDown()
     dropDown->move(m_button->dropDownPosition(dropDown->size()));
 
     const bool byKeyboard = m_button->hasFocus();
-    m_button->setDown(true);
+    m_button->setDroppedDown(true);
     dropDown->show();
     if (QWidget *first = Bar::focusableWidgets(*m_panel).value(0))
         byKeyboard ? Bar::focusByKeyboard(*first) : first->setFocus();

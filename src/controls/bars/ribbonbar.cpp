@@ -13,6 +13,7 @@ RibbonBar::RibbonBar(BarContext &context, QWidget *parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("ToolBar"));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setAccessibleName(QStringLiteral("Menüband"));
 }
 

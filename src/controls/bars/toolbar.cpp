@@ -34,7 +34,9 @@ ToolBar::ToolBar(BarContext &context, Position position, QWidget *parent)
     : Bar(parent)
     , m_context(context)
     , m_position(position)
-{}
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+}
 
 BarControl &ToolBar::add(const Bars::Control &row)
 {
@@ -53,7 +55,7 @@ void ToolBar::add(std::span<const Bars::Control> rows)
 
 QSize ToolBar::sizeHint() const
 {
-    return {0, heightForWidth(width())};
+    return {0, heightForWidth(QWIDGETSIZE_MAX)};
 }
 
 int ToolBar::heightForWidth(int width) const

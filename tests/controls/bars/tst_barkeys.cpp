@@ -77,8 +77,8 @@ private slots:
         QVERIFY(w.show());
         w.field->setText("alt");
         QApplication::clipboard()->setText("zwei Worte");
-        for (const QKeyCombination key : {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_V, QKeyCombination(Qt::Key_Home),
-                                          Qt::CTRL | Qt::Key_Delete})
+        for (const QKeyCombination key : {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_V,
+                                          QKeyCombination(Qt::Key_Home), Qt::CTRL | Qt::Key_Delete})
             press(key);
         QCOMPARE(w.field->text(), "Worte");
         QCOMPARE(w.reported, {});
@@ -137,8 +137,8 @@ private slots:
         press(Qt::ALT | Qt::Key_H);
         QCOMPARE(w.takeReported(), {Add});
 
-        for (const QKeyCombination key : QList<QKeyCombination>{Qt::ALT | Qt::Key_A, Qt::Key_Down, Qt::Key_Right,
-                                                                Qt::Key_Space})
+        for (const QKeyCombination key :
+             QList<QKeyCombination>{Qt::ALT | Qt::Key_A, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space})
             press(key);
         QCOMPARE(w.reported, {Delete});
         QVERIFY(!QApplication::activePopupWidget());
@@ -182,8 +182,8 @@ private slots:
         QVERIFY(w.show());
         w.ribbon.selectTab(SecondTab);
         Bar::focusByKeyboard(*w.widget(Application));
-        for (const int id : QList<int>{FirstTab, SecondTab, ThirdTab, View, Help, Insert, Template, 5, 6, Lines,
-                                       SearchField, Month, Grouping}) {
+        for (const int id : QList<int>{FirstTab, SecondTab, ThirdTab, View, Help, Insert, Template, 5, 6,
+                                       Lines, SearchField, Month, Grouping}) {
             press(Qt::Key_Tab);
             QCOMPARE(focusedId(), id);
         }

@@ -1,5 +1,6 @@
 #include "samplewindow.h"
 
+#include "controls/bars/barbutton.h"
 #include "controls/bars/caption.h"
 #include "platform/errortrap.h"
 #include "support/testing.h"
@@ -119,7 +120,8 @@ private slots:
     void aHandlerMayTickWhatWasClicked()
     {
         Window w;
-        connect(&w.bars, &CommandBars::executed, this, [&](int id) { w.bars.actionTable().setChecked(id, true); });
+        connect(&w.bars, &CommandBars::executed, this,
+                [&](int id) { w.bars.actionTable().setChecked(id, true); });
         QVERIFY(w.show());
         QTest::keyClick(w.widget(Grouping), Qt::Key_Space);
         QVERIFY(w.widget<QAbstractButton>(Grouping)->isChecked());
@@ -179,7 +181,7 @@ private slots:
         QCOMPARE(lines->text(), "&Linien\tStrg+L");
         QVERIFY(menu->actions()[1]->isSeparator());
         clickEntry(menu, 0);
-        QVERIFY(lines->isChecked() && !w.widget<QAbstractButton>(View)->isDown());
+        QVERIFY(lines->isChecked() && !w.widget<BarButton>(View)->isDroppedDown());
         w.bars.actionTable().setChecked(Lines, false);
         QVERIFY(!lines->isChecked());
 
