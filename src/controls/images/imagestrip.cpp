@@ -16,13 +16,15 @@ public:
     {
         setAutoDetectImageFormat(false);
     }
+
+    bool open() { return device()->open(QIODevice::ReadOnly); }
 };
 
-/// The picture in \a fileName, or a null image if it is damaged or not of the expected \a size.
+/// The picture in \a fileName, or a null image if it is missing, damaged or not of the expected \a size.
 QImage decode(const QString &fileName, QSize size)
 {
     PngReader reader(fileName);
-    return reader.size() == size ? reader.read() : QImage();
+    return reader.open() && reader.size() == size ? reader.read() : QImage();
 }
 
 QString doubleSizeName(const QString &fileName)
@@ -50,10 +52,11 @@ QImage faded(QImage image)
 
 ImageStrip::ImageStrip(const QString &fileName)
     : m_fileName(fileName)
-    , m_size(PngReader(fileName).size())
 {
-    if (!QFileInfo::exists(fileName))
+    PngReader reader(fileName);
+    if (!reader.open())
         throw Error(Error::FileNotFound, QString("Datei nicht gefunden: %1").arg(fileName));
+    m_size = reader.size();
     if (m_size.isEmpty())
         throw Error(Error::FileAccess, QString("Ungültiges Bild: %1").arg(fileName));
 }
