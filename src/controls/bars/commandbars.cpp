@@ -48,8 +48,11 @@ void CommandBars::setClientWidget(QWidget *widget)
     if (m_client == widget)
         return;
     delete std::exchange(m_client, widget);
-    if (widget)
-        m_clientArea->addWidget(widget, 1);
+    if (!widget)
+        return;
+    // Where there is too little height for all, the client gives way, not the bars.
+    widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_clientArea->addWidget(widget, 1);
 }
 
 ToolBar &CommandBars::addToolBar(const QString &name, ToolBar::Position position)

@@ -73,7 +73,17 @@ public:
         });
     }
 
+    QSize sizeHint() const override { return QCheckBox::sizeHint() + QSize(padding, 0); }
+
 protected:
+    /// Indents the box to stand below the pictures of small buttons.
+    void initStyleOption(QStyleOptionButton *option) const override
+    {
+        QCheckBox::initStyleOption(option);
+        option->rect.setLeft(padding);
+    }
+
+    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
     void nextCheckState() override { toggle(); }
 
     void keyPressEvent(QKeyEvent *event) override

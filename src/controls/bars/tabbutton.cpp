@@ -43,8 +43,9 @@ void TabButton::paintEvent(QPaintEvent *)
     const QColor color = Theme::color(isChecked()    ? Role::Accent
                                       : isOnChrome() ? Role::ChromeText
                                                      : Role::Text);
-    paintFocus(painter, rect().adjusted(2, 2, -2, -2), color);
+    paintFocus(painter, rect().adjusted(2, 2, -2, -2 - y()), color);
     painter.setPen(color);
-    painter.drawText(rect(), Qt::AlignCenter,
+    // On one line with the captions of the row's other buttons.
+    painter.drawText(rect().adjusted(0, 0, 0, -y()), Qt::AlignCenter,
                      fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - padding));
 }

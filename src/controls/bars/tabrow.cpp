@@ -45,7 +45,7 @@ TabRow::TabRow(RibbonBar &ribbon, const BarContext &context)
 
 int TabRow::heightFor(Bars::Host host, const QFontMetrics &metrics)
 {
-    return BarMetrics::rowHeight(metrics) + (host == Bars::Host::Window ? 4 : 2) * margin;
+    return BarMetrics::rowHeight(metrics) + 2 * margin + (host == Bars::Host::Window ? padding : 0);
 }
 
 void TabRow::addApplicationButton(BarControl &control, BarControl *footer)
@@ -138,8 +138,7 @@ void TabRow::placeButtons()
     const int extra = isOnChrome() ? padding : 0;
     int left = margin;
     const auto place = [&](BarButton &button) {
-        button.setGeometry(left, margin + extra / 4, button.sizeHint().width(),
-                           height() - 2 * margin - extra / 2);
+        button.setGeometry(left, margin, button.sizeHint().width(), height() - 2 * margin);
         left += button.width() + extra;
     };
 
@@ -165,13 +164,12 @@ void TabRow::placeButtons()
 
 void TabRow::placeTabs(const QList<TabButton *> &tabs, int left, int room)
 {
-    const int top = isOnChrome() ? 2 * margin - 1 : margin;
     const int least = totalWidth(tabs, leastWidth);
     for (TabButton *tab : tabs) {
         const int padded = leastWidth(*tab) + (room - least) / int(tabs.size());
         const int width =
             room < least ? leastWidth(*tab) * room / least : std::min(padded, tab->sizeHint().width());
-        tab->setGeometry(left, top, width, height() - top);
+        tab->setGeometry(left, margin, width, height() - margin);
         left += width;
     }
 }
