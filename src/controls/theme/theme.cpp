@@ -1,16 +1,47 @@
 #include "controls/theme/theme.h"
 
+#include "controls/theme/flatstyle.h"
+
 #include <QApplication>
+#include <QToolTip>
+
+namespace {
+
+FlatStyle &applicationStyle()
+{
+    auto *style = qobject_cast<FlatStyle *>(QApplication::style());
+    Q_ASSERT_X(style, "Theme", "install() has not been called");
+    return *style;
+}
+
+void applyScheme(const ColorScheme &scheme)
+{
+    applicationStyle().setScheme(scheme);
+    QApplication::setPalette(scheme.palette());
+    QToolTip::setPalette(scheme.palette());
+    // Two schemes may differ only in roles that the palette doesn't carry.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->update();
+}
+
+} // namespace
 
 void Theme::install()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new FlatStyle);
+    applyScheme({});
+}
+
+void Theme::setStyleFiles(const QString &frameFile, const QString &gridFile)
+{
+    ColorScheme scheme;
+    if (!frameFile.isEmpty() && scheme.read(frameFile, ColorScheme::Group::Frame))
+        scheme.read(gridFile, ColorScheme::Group::Grid);
+    if (scheme != applicationStyle().scheme())
+        applyScheme(scheme);
 }
 
 QColor Theme::color(Role role)
 {
-    constexpr QRgb blue[] = {0x24569B, 0xFFFFFF, 0x3A6BB0, 0xF4F7FC, 0xE4EBF6, 0xD3DEEE, 0xFFFFFF, 0xE9EFF9,
-                             0xF1F4F9, 0xCFDDF2, 0x17335C, 0x1B2430, 0x4C5A6E, 0x8B95A4, 0xAFBFD6, 0xDFE5EE,
-                             0x24569B, 0xFFFFFF, 0xDDE9FA, 0xB3CCF0, 0xC8DCF7, 0xC62828};
-    return QColor(blue[static_cast<int>(role)]);
+    return applicationStyle().scheme().color(role);
 }

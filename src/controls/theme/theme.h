@@ -35,6 +35,11 @@ enum class Role {
 /// Gives the application its style and the built-in colours. Call it once, before any widget exists.
 void install();
 
+/// Takes the colours from two style files and repaints every window: those of headers, shading and grid
+/// lines from \a gridFile, all others from \a frameFile. An empty path, or a file that is missing or
+/// damaged, gives the built-in blue.
+void setStyleFiles(const QString &frameFile, const QString &gridFile);
+
 QColor color(Role role);
 
 } // namespace Theme
