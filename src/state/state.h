@@ -107,6 +107,8 @@ struct State
     typSuFil udtSuEint;     ///< The filter of all catalogue entries.
     typSuFil udtSuKett;     ///< The filter of all catalogue chains.
 
+    /// lngLasTa0 to lngLasTa7.
+    std::array<TabId *, 8> lastViews();
     /// The last view of \a module, or null if that is no module.
     TabId *lastView(ShtId module);
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFocusEvent>
+#include <QWidget>
+
+/// Creates a control under its name; for the initialiser lists of forms.
+template<typename Control, typename... Arguments>
+Control *make(const char *name, Arguments &&...arguments)
+{
+    auto *control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(name);
+    return control;
+}
+
+/// The same for a control that stays hidden when its form is shown.
+template<typename Control, typename... Arguments>
+Control *makeHidden(const char *name, Arguments &&...arguments)
+{
+    auto *control = make<Control>(name, std::forward<Arguments>(arguments)...);
+    control->hide();
+    return control;
+}
+
+/// Whether \a event takes the focus from one control to another, rather than lending it to a menu, a
+/// drop-down list or another window and taking it back.
+inline bool movesBetweenControls(const QFocusEvent &event)
+{
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
