@@ -25,6 +25,8 @@ public:
     {
         int minimum = 100;
         int maximum = 2000;
+
+        bool operator==(const TrackLimits &) const = default;
     };
 
     DockPane(DockModel &model, int id, QWidget *widget);
