@@ -199,7 +199,7 @@ constexpr Icon icons[] = {
     {585, "view-day",                orange},
     {586, "view-week",               orange},
     {587, "view-module",             orange},
-    {589, "calendar",                orange},
+    {589, "calendar-text",           orange},
     {590, "folder",                  amber},
     {591, "database",                slate,   importing},
     {592, "database",                slate,   refresh},

@@ -52,28 +52,6 @@ QPainterPath placed(const QPainterPath &glyph, const QRectF &box)
     return fittedToGrid(transform.map(glyph));
 }
 
-/// The areas that \a glyph encloses without covering them.
-QPainterPath holes(const QPainterPath &glyph)
-{
-    // Clipping flattens curves, which only goes unnoticed at a larger scale.
-    const QTransform enlarge = QTransform::fromScale(64, 64);
-    const QPainterPath large = enlarge.map(glyph);
-    QPainterPath silhouette;
-    for (const QPolygonF &contour : large.toSubpathPolygons()) {
-        QPainterPath area;
-        area.addPolygon(contour);
-        silhouette |= area;
-    }
-    return enlarge.inverted().map(silhouette - large);
-}
-
-/// White with a trace of \a color.
-QColor tint(QRgb color)
-{
-    const auto lighten = [](int channel) { return 255 - (255 - channel) / 12; };
-    return {lighten(qRed(color)), lighten(qGreen(color)), lighten(qBlue(color))};
-}
-
 } // namespace
 
 Artist::Artist(const GlyphFont &iconFont, const GlyphFont &letterFont)
@@ -89,9 +67,7 @@ QImage Artist::icon(const Icons::Icon &icon, int side) const
     if (icon.badge.glyph)
         box.adjust(0, 0, -side / 16, -side / 16);
 
-    const QPainterPath glyph = placed(m_iconFont.outline(icon.glyph), box);
-    fill(picture, glyph, icon.color);
-    fill(picture, holes(glyph), tint(icon.color), QPainter::CompositionMode_Plus);
+    fill(picture, placed(m_iconFont.outline(icon.glyph), box), icon.color);
     if (icon.badge.glyph)
         addBadge(picture, icon.badge);
     return picture;
