@@ -1,5 +1,6 @@
 #include "controls/bars/controlwidgets.h"
 
+#include "controls/bars/barcontext.h"
 #include "controls/bars/barcontrol.h"
 #include "controls/bars/barmetrics.h"
 #include "controls/bars/caption.h"
@@ -56,7 +57,9 @@ class CheckBox : public QCheckBox
 public:
     CheckBox(BarControl &control, QWidget *parent)
         : QCheckBox(parent)
+        , m_context(control.context())
     {
+        connect(&m_context, &BarContext::showsAccessKeysChanged, this, qOverload<>(&QWidget::update));
         setFocusPolicy(Qt::TabFocus);
         setFixedHeight(rowHeight(fontMetrics()));
         followControl(*this, control, [this, &control] {
@@ -81,6 +84,8 @@ protected:
     {
         QCheckBox::initStyleOption(option);
         option->rect.setLeft(padding);
+        if (!m_context.showsAccessKeys())
+            option->text = Caption::plain(option->text);
     }
 
     bool hitButton(const QPoint &position) const override { return rect().contains(position); }
@@ -93,6 +98,9 @@ protected:
         else
             event->ignore();
     }
+
+private:
+    const BarContext &m_context;
 };
 
 /// Asks for the width that shows its prompt, and makes do with its control's.
