@@ -12,25 +12,33 @@ namespace {
 constexpr int cellRows = 7; ///< The weekdays, then up to six weeks.
 constexpr int sideMargin = 6;
 
+/// A second row of months is worth setting the lines tight; further ones come only at their full height.
+int rowsIn(int height, const QFontMetrics &metrics)
+{
+    const int tight = (cellRows + 1) * metrics.height() + 2;
+    return std::max(height >= 2 * tight ? 2 : 1, height / MonthGrid::monthSize(metrics).height());
+}
+
 } // namespace
 
 MonthGrid::MonthGrid(const QRect &area, const QFontMetrics &metrics, QDate firstMonth)
     : m_area(area)
     , m_firstMonth(firstMonth)
     , m_columns(std::max(1, area.width() / monthSize(metrics).width()))
-    , m_rows(std::max(1, area.height() / monthSize(metrics).height()))
+    , m_rows(rowsIn(area.height(), metrics))
+    , m_titleHeight(std::min(area.height() / m_rows * 3 / 20, metrics.height() + 12))
 {}
 
 QSize MonthGrid::monthSize(const QFontMetrics &metrics)
 {
-    const QSize cell(metrics.horizontalAdvance("00") + 7, metrics.height() + 2);
+    const QSize cell(metrics.horizontalAdvance("00") + 7, metrics.height() + 3);
     return {Dates::daysPerWeek * cell.width() + 2 * sideMargin, (cellRows + 1) * cell.height() + 4};
 }
 
 QRect MonthGrid::titleRect(int index) const
 {
     QRect title = monthRect(index);
-    title.setHeight(title.height() * 3 / 20);
+    title.setHeight(m_titleHeight);
     return title;
 }
 
@@ -70,6 +78,6 @@ QRect MonthGrid::monthRect(int index) const
 
 QRect MonthGrid::cellRect(int index, int column, int row) const
 {
-    const QRect cells = monthRect(index).adjusted(sideMargin, titleRect(index).height(), -sideMargin, 0);
+    const QRect cells = monthRect(index).adjusted(sideMargin, m_titleHeight, -sideMargin, 0);
     return Drawing::cell(cells, column, Dates::daysPerWeek, row, cellRows);
 }

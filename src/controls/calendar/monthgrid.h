@@ -35,4 +35,5 @@ private:
     QDate m_firstMonth;
     int m_columns;
     int m_rows;
+    int m_titleHeight;
 };

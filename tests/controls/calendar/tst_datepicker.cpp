@@ -1,0 +1,210 @@
+#include "controls/calendar/datepicker.h"
+#include "gestures.h"
+#include "support/testing.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QDate march(int day)
+{
+    return QDate(2020, 3, 1).addDays(day - 1);
+}
+
+QList<QDate> march(const QList<int> &days)
+{
+    QList<QDate> dates;
+    for (const int day : days)
+        dates << march(day);
+    return dates;
+}
+
+/// A picker that shows March and April 2020.
+struct Picker : DatePicker
+{
+    explicit Picker(bool multiple = false)
+    {
+        setMultipleSelection(multiple);
+        ensureVisible(march(1));
+        setCurrentDate(march(10));
+        resize(380, 133);
+        show();
+    }
+
+    QPoint at(int day) const { return dayRect(march(day)).center(); }
+    void click(int day, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(this, Qt::LeftButton, modifiers, at(day));
+    }
+};
+
+} // namespace
+
+class DatePickerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsAsManyMonthsAsFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("months");
+        QTest::newRow("narrow pane") << QSize(220, 133) << 1;
+        QTest::newRow("usual pane") << QSize(380, 133) << 2;
+        QTest::newRow("low column") << QSize(290, 270) << 2;
+        QTest::newRow("tall column") << QSize(290, 620) << 4;
+        QTest::newRow("rows and columns") << QSize(380, 320) << 4;
+    }
+
+    void showsAsManyMonthsAsFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, months);
+        Picker picker;
+        picker.resize(size);
+        QCOMPARE(picker.firstMonth(), march(1));
+        QCOMPARE(picker.monthCount(), months);
+
+        // Each day has a cell of its own that no button covers.
+        const QDate end = march(1).addMonths(months);
+        for (QDate day = march(1); day < end; day = day.addDays(1)) {
+            const QRect cell = picker.dayRect(day);
+            QVERIFY(picker.rect().contains(cell));
+            QVERIFY(!picker.childAt(cell.topLeft()) && !picker.childAt(cell.bottomRight()));
+            QTest::mouseClick(&picker, Qt::LeftButton, {}, cell.center());
+            QCOMPARE(picker.selectedDays(), QList{day});
+        }
+        QVERIFY(picker.dayRect(end).isNull());
+        QVERIFY(picker.dayRect(march(0)).isNull());
+    }
+
+    void weeksStartOnMonday()
+    {
+        const Picker picker;
+        QCOMPARE(picker.at(2).y(), picker.at(8).y());
+        QCOMPARE(picker.at(1).x(), picker.at(8).x());
+        QVERIFY(picker.at(2).x() < picker.at(8).x());
+    }
+
+    void scrolls()
+    {
+        Picker picker;
+        picker.ensureVisible({2020, 4, 30});
+        QCOMPARE(picker.firstMonth(), march(1));
+        picker.ensureVisible({2021, 1, 31});
+        QCOMPARE(picker.firstMonth(), QDate(2020, 12, 1));
+        clickButton(picker, "Nächster Monat");
+        QCOMPARE(picker.firstMonth(), QDate(2021, 1, 1));
+        clickButton(picker, "Voriger Monat");
+        QCOMPARE(picker.firstMonth(), QDate(2020, 12, 1));
+        for (int i = 0; i < 3; ++i)
+            turnWheel(picker, {50, 50}, 60);
+        QCOMPARE(picker.firstMonth(), QDate(2020, 11, 1));
+        QVERIFY(picker.selectedDays().isEmpty());
+    }
+
+    void mouseMarksDays()
+    {
+        Picker picker(true);
+        const QSignalSpy changes(&picker, &DatePicker::selectionChanged);
+        picker.click(5);
+        picker.click(5);
+        QCOMPARE(changes.size(), 1);
+
+        picker.click(3, Qt::ShiftModifier);
+        QCOMPARE(picker.selectedDays(), march({3, 4, 5}));
+        picker.click(4, Qt::ControlModifier);
+        QCOMPARE(picker.selectedDays(), march({3, 5}));
+        drag(picker, {picker.at(30), picker.at(40), picker.at(32)}, Qt::ControlModifier);
+        QCOMPARE(picker.selectedDays(), march({3, 5, 30, 31, 32}));
+        drag(picker, {QPoint(90, 5), picker.at(12)});
+        QCOMPARE(picker.selectedDays(), march({3, 5, 30, 31, 32}));
+
+        picker.setMultipleSelection(false);
+        QCOMPARE(picker.selectedDays(), QList{march(3)});
+        drag(picker, {picker.at(10), picker.at(12)}, Qt::ControlModifier);
+        QCOMPARE(picker.selectedDays(), QList{march(12)});
+        picker.selectRange(march(7), march(9));
+        QCOMPARE(picker.selectedDays(), QList{march(7)});
+    }
+
+    void keysMarkDays_data()
+    {
+        QTest::addColumn<bool>("multiple");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("days");
+        QTest::newRow("arrows") << true << "Right, Down, Down, Up" << QList{18};
+        QTest::newRow("month's ends") << true << "Home, Left, PgDown, End" << QList{31};
+        QTest::newRow("beyond the view") << true << "PgDown, PgDown" << QList{71};
+        QTest::newRow("run") << true << "Space, Shift+Right, Shift+Right, Shift+Left" << QList{10, 11};
+        QTest::newRow("scattered") << true << "Space, Ctrl+Down, Space" << QList{10, 17};
+        QTest::newRow("unmarked") << true << "Space, Space" << QList<int>{};
+        QTest::newRow("single run") << false << "Space, Shift+Right" << QList{11};
+        QTest::newRow("single scattered") << false << "Space, Ctrl+Down, Space" << QList{17};
+    }
+
+    void keysMarkDays()
+    {
+        QFETCH(bool, multiple);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, days);
+        Picker picker(multiple);
+        press(picker, keys);
+        QCOMPARE(picker.selectedDays(), march(days));
+        QVERIFY(!picker.dayRect(picker.currentDate()).isNull());
+    }
+
+    void buttonsMarkTodayOrNothing()
+    {
+        Picker picker(true);
+        picker.setTodayButtonCaption("Markiere Heute");
+        picker.setNoneButtonCaption("Markiere Keine");
+        picker.selectRange(march(3), march(5));
+        const QSignalSpy changes(&picker, &DatePicker::selectionChanged);
+
+        clickButton(picker, "Markiere Heute");
+        QCOMPARE(picker.selectedDays(), QList{QDate::currentDate()});
+        QVERIFY(!picker.dayRect(QDate::currentDate()).isNull());
+        clickButton(picker, "Markiere Keine");
+        QVERIFY(picker.selectedDays().isEmpty());
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void hookColoursSundays()
+    {
+        Picker picker;
+        const QImage before = picker.grab().toImage();
+        picker.setDayHook(drawSundaysRed);
+        const QImage after = picker.grab().toImage();
+
+        QCOMPARE(picker.dayLook(march(8)).textColor, QColor(255, 0, 0));
+        for (int day = 2; day <= 8; ++day) {
+            const QRect cell = picker.dayRect(march(day));
+            QCOMPARE(before.copy(cell) != after.copy(cell), day == 8);
+        }
+    }
+
+    void screenReaderFindsDays()
+    {
+        Picker picker;
+        picker.setCurrentDate({2024, 1, 1});
+        picker.setFocus();
+        QTRY_VERIFY(picker.hasFocus());
+        picker.clearFocus();
+        picker.setFocus();
+        QVERIFY(!picker.dayRect(picker.currentDate()).isNull());
+
+        picker.click(33);
+        QVERIFY(accessibleChild(picker, "März 2020"));
+        QVERIFY(accessibleChild(picker, "Nächster Monat"));
+        const QAccessibleInterface *day = accessibleChild(picker, "Donnerstag, 2. April 2020");
+        QVERIFY(day);
+        QCOMPARE(day->rect(), picker.dayRect(march(33)).translated(picker.mapToGlobal(QPoint())));
+        QVERIFY(day->state().selected && day->state().focused && !day->state().invisible);
+        picker.resize(220, 133);
+        QVERIFY(day->state().invisible);
+    }
+};
+
+PRAXIS_TEST_MAIN(DatePickerTest)
+#include "tst_datepicker.moc"
