@@ -84,7 +84,7 @@ void DockingManager::arrange()
     for (const auto &[side, place] : geometry.edgeStrips.asKeyValueRange())
         showEdgeStrip(side, place);
     for (const DockGroup &group : m_model.groups()) {
-        if (const DockPane *front = group.front(); front && (!group.autoHidden || isSlidOut(*front)))
+        if (const DockPane *front = group.front(); front && (!group.autoHidden || front == m_slideOut.pane()))
             showGroup(group, geometry.frames.value(&group.head()));
     }
 }
@@ -141,10 +141,10 @@ void DockingManager::invalidate()
 
 void DockingManager::hideUnneeded(const DockGeometry &geometry)
 {
-    if (const PaneFrame *out = m_slideOut.frame()) {
-        if (!geometry.frames.contains(&out->head()))
+    if (const DockPane *out = m_slideOut.pane()) {
+        if (out->group().front() != out || &out->group().head() != &m_slideOut.frame()->head())
             m_slideOut.close();
-        else if (!out->head().isAutoHidden())
+        else if (!out->isAutoHidden())
             m_slideOut.release();
     }
     const auto hide = [this](QWidget &part) {
@@ -169,10 +169,9 @@ void DockingManager::showEdgeStrip(DockSide side, QRect place)
         if (group.autoHidden && group.side == side)
             panes += group.openPanes();
     }
-    const PaneFrame *out = m_slideOut.frame();
     DockTabStrip &strip = edgeStrip(side);
     strip.setGeometry(place);
-    strip.showPanes(panes, out ? out->head().group().front() : nullptr, m_images);
+    strip.showPanes(panes, m_slideOut.pane(), m_images);
     strip.show();
 }
 
@@ -201,7 +200,6 @@ PaneFrame &DockingManager::frameOf(const DockGroup &group)
     connect(frame->caption(), &PaneCaption::closeClicked, this, [this, frame] {
         if (DockPane *front = frame->head().group().front())
             front->setClosed(true);
-        m_slideOut.close();
         arrange();
     });
     return *frame;
@@ -218,16 +216,11 @@ DockTabStrip &DockingManager::edgeStrip(DockSide side)
     return *strip;
 }
 
-bool DockingManager::isSlidOut(const DockPane &pane) const
-{
-    return m_slideOut.frame() && m_slideOut.frame()->head().group().front() == &pane;
-}
-
 /// Brings \a pane into sight on the user's behalf.
 void DockingManager::expand(DockPane &pane)
 {
     if (pane.isAutoHidden())
-        m_slideOut.open(frameOf(pane.group()));
+        m_slideOut.open(pane, frameOf(pane.group()));
     pane.select();
     invalidate();
     arrange();
@@ -236,7 +229,7 @@ void DockingManager::expand(DockPane &pane)
 
 void DockingManager::edgeTabChosen(DockPane *pane)
 {
-    if (!isSlidOut(*pane))
+    if (pane != m_slideOut.pane())
         expand(*pane);
     else if (holdsFocus(*m_slideOut.frame()))
         m_slideOut.close();
@@ -247,7 +240,7 @@ void DockingManager::edgeTabChosen(DockPane *pane)
 void DockingManager::edgeTabHovered(DockPane *pane)
 {
     const bool anotherIsInUse = m_slideOut.frame() && holdsFocus(*m_slideOut.frame());
-    if (!isSlidOut(*pane) && !anotherIsInUse)
+    if (pane != m_slideOut.pane() && !anotherIsInUse)
         expand(*pane);
 }
 

@@ -60,7 +60,6 @@ private:
     void showGroup(const DockGroup &group, QRect place);
     PaneFrame &frameOf(const DockGroup &group);
     DockTabStrip &edgeStrip(DockSide side);
-    bool isSlidOut(const DockPane &pane) const;
 
     void expand(DockPane &pane);
     void edgeTabChosen(DockPane *pane);

@@ -26,24 +26,18 @@ SlideOut::SlideOut()
     m_leaveTimer.setInterval(leaveDelay);
     connect(&m_leaveTimer, &QTimer::timeout, this, &SlideOut::closeIfLeft);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
-        if (!m_frame || !m_frame->window()->isAncestorOf(to))
-            return;
-        if (!m_frame->isAncestorOf(from))
-            m_focusBefore = m_frame->window()->isAncestorOf(from) ? from : m_focusBefore.data();
-        else if (!m_frame->isAncestorOf(to))
-            close();
-    });
+    connect(qApp, &QApplication::focusChanged, this, &SlideOut::followFocus);
 }
 
-void SlideOut::open(PaneFrame &frame)
+void SlideOut::open(const DockPane &pane, PaneFrame &frame)
 {
-    if (m_frame == &frame)
-        return;
-    close();
-    m_concealed.start();
+    if (m_frame != &frame) {
+        close();
+        m_concealed.start();
+        qApp->installEventFilter(this);
+    }
+    m_pane = &pane;
     m_frame = &frame;
-    qApp->installEventFilter(this);
 }
 
 void SlideOut::place(QRect place, QWidget &strip)
@@ -69,6 +63,7 @@ void SlideOut::close()
 
 void SlideOut::release()
 {
+    m_pane = nullptr;
     m_frame = nullptr;
     m_concealed.stop();
     m_leaveTimer.stop();
@@ -108,11 +103,22 @@ bool SlideOut::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void SlideOut::followFocus(QWidget *from, QWidget *to)
+{
+    // Menus, dialogs and other programs only borrow the focus.
+    if (!m_frame || !m_frame->window()->isAncestorOf(from) || !m_frame->window()->isAncestorOf(to))
+        return;
+    if (!m_frame->isAncestorOf(from))
+        m_focusBefore = from;
+    else if (!m_frame->isAncestorOf(to))
+        close();
+}
+
 void SlideOut::advance()
 {
     if (!m_frame)
         return;
-    const DockSide side = m_frame->head().group().side;
+    const DockSide side = m_pane->group().side;
     const double concealed = extentOf(m_place.size(), axisOf(side)) * m_concealed.currentValue().toDouble();
     m_frame->setGeometry(m_place.translated(-inwards(side) * concealed));
 }

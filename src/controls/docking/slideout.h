@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+class DockPane;
 class PaneFrame;
 
 /// Looks after the one auto-hidden group that lies over the main area: slides it in, and hides it again on
@@ -16,11 +17,12 @@ class SlideOut : public QObject
 public:
     SlideOut();
 
-    /// The frame that is out, or null.
+    /// The pane that is out and its frame, or null.
+    const DockPane *pane() const { return m_pane; }
     PaneFrame *frame() const { return m_frame; }
 
-    /// Makes \a frame the one that is out, in place of any other.
-    void open(PaneFrame &frame);
+    /// Makes \a pane, in \a frame, the one that is out, in place of any other.
+    void open(const DockPane &pane, PaneFrame &frame);
     /// Sends the frame to \a place, from under the edge tabs \a strip.
     void place(QRect place, QWidget &strip);
     /// Hides the frame, and gives the focus back to the widget that it was taken from.
@@ -35,9 +37,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void followFocus(QWidget *from, QWidget *to);
     void advance();
     void closeIfLeft();
 
+    const DockPane *m_pane = nullptr;
     PaneFrame *m_frame = nullptr;
     QWidget *m_strip = nullptr;
     QRect m_place;
