@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/calendar/dates.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QList>
@@ -57,7 +59,7 @@ struct CalendarSlot
     static constexpr int minutes = 30;
     static constexpr int perDay = 24 * 60 / minutes;
 
-    static int indexAt(QTime time) { return (time.hour() * 60 + time.minute()) / minutes; }
+    static int indexAt(QTime time) { return Dates::minuteOf(time) / minutes; }
     QTime time() const { return QTime(0, 0).addSecs(index * minutes * 60); }
 
     bool operator==(const CalendarSlot &) const = default;

@@ -33,6 +33,7 @@ CalendarView::CalendarView(QWidget *parent)
     , m_minuteTimer(new QTimer(this))
 {
     setAccessibleName("Terminkalender");
+    m_todayButton->setAutoRaise(false);
     m_scrollBar->setAccessibleName("Uhrzeit");
     m_minuteTimer->setSingleShot(true);
     m_minuteTimer->setTimerType(Qt::PreciseTimer); // A coarse one may fire before the minute is full.
@@ -257,8 +258,8 @@ void CalendarView::refresh()
     const int side = 2 * fontMetrics().height();
     m_previousButton->setGeometry(titleBarMargin, titleBarMargin, side, side);
     m_nextButton->setGeometry(titleBarMargin + side, titleBarMargin, side, side);
-    m_todayButton->setGeometry(titleBarMargin + 2 * side, titleBarMargin,
-                               m_todayButton->sizeHint().width() + titleBarMargin, side);
+    m_todayButton->setGeometry(2 * titleBarMargin + 2 * side, titleBarMargin,
+                               m_todayButton->sizeHint().width() + 2 * titleBarMargin, side);
 
     // A window that grows and shrinks again returns to the same hour, so the bar doesn't write back here.
     const QSignalBlocker blocker(m_scrollBar);

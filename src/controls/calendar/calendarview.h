@@ -6,9 +6,9 @@
 #include <memory>
 
 class CalendarSheet;
-class QAbstractButton;
 class QScrollBar;
 class QTimer;
+class QToolButton;
 class TimeSheet;
 
 /// An appointment calendar that shows a day, a work week, a week or a month. It opens on today.
@@ -80,9 +80,9 @@ private:
     void selectNextAppointment();
     void awaitNextMinute();
 
-    QAbstractButton *const m_previousButton;
-    QAbstractButton *const m_nextButton;
-    QAbstractButton *const m_todayButton;
+    QToolButton *const m_previousButton;
+    QToolButton *const m_nextButton;
+    QToolButton *const m_todayButton;
     QScrollBar *const m_scrollBar;
     QTimer *const m_minuteTimer;
     CalendarData m_data;

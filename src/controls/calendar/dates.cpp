@@ -17,6 +17,11 @@ QDate Dates::weekStart(QDate day)
     return day.addDays(Qt::Monday - day.dayOfWeek());
 }
 
+int Dates::minuteOf(QTime time)
+{
+    return time.hour() * 60 + time.minute();
+}
+
 QString Dates::text(QDate day, const QString &format)
 {
     return QLocale(QLocale::German, QLocale::Germany).toString(day, format);

@@ -13,6 +13,8 @@ QDate monthStart(QDate day);
 QDate monthEnd(QDate day);
 /// The Monday of the week of \a day.
 QDate weekStart(QDate day);
+/// The whole minutes since midnight.
+int minuteOf(QTime time);
 
 /// \a day in German, whatever the user's number formats are.
 QString text(QDate day, const QString &format);

@@ -47,19 +47,22 @@ void Drawing::elidedText(QPainter &painter, const QRect &rect, const QString &te
 
 void Drawing::edge(QPainter &painter, const QRect &rect, Qt::Edge side, const QColor &color, int width)
 {
-    QRect line = rect;
+    // In whole pixels of the screen, so that all lines are alike at a fractional scale.
+    const qreal scale = painter.device()->devicePixelRatio();
+    const qreal thickness = qMax(1, int(width * scale)) / scale;
+    QRectF line = rect;
     switch (side) {
     case Qt::LeftEdge:
-        line.setWidth(width);
+        line.setWidth(thickness);
         break;
     case Qt::TopEdge:
-        line.setHeight(width);
+        line.setHeight(thickness);
         break;
     case Qt::RightEdge:
-        line.setLeft(rect.right() + 1 - width);
+        line.setLeft(line.right() - thickness);
         break;
     case Qt::BottomEdge:
-        line.setTop(rect.bottom() + 1 - width);
+        line.setTop(line.bottom() - thickness);
         break;
     }
     painter.fillRect(line, color);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+using Dates::minuteOf;
 using Theme::Role;
 
 namespace {
@@ -16,9 +17,9 @@ constexpr int minutesPerDay = CalendarSlot::perDay * CalendarSlot::minutes;
 constexpr int scalePadding = 7;
 constexpr int freeMargin = 10; ///< Stays clear beside appointments, so that their slots can be clicked.
 
-int minuteOf(QTime time)
+int labelWidth(const QFont &font)
 {
-    return time.hour() * 60 + time.minute();
+    return QFontMetrics(Drawing::bold(font)).horizontalAdvance("00:00");
 }
 
 bool startsHour(int slot)
@@ -217,7 +218,7 @@ void TimeSheet::paintMarks(QPainter &painter) const
 
 int TimeSheet::scaleWidth() const
 {
-    const int needed = QFontMetrics(Drawing::bold(m_font)).horizontalAdvance("00:00") + 2 * scalePadding + 1;
+    const int needed = labelWidth(m_font) + 2 * scalePadding + 1;
     return std::max(needed, std::min(m_data.options.timeColumnWidth, m_area.width() / 3));
 }
 
@@ -247,7 +248,7 @@ QRect TimeSheet::nowLabel() const
     if (!m_days.contains(m_now.date()) || y < m_body.top() || y > m_body.bottom())
         return {};
     const int height = m_metrics.height() + 4;
-    const int width = QFontMetrics(Drawing::bold(m_font)).horizontalAdvance("00:00") + 8;
+    const int width = labelWidth(m_font) + 8;
     const int top = std::max(m_body.top(), std::min(y - height / 2, m_body.bottom() + 1 - height));
     return {m_body.left() - 4 - width, top, width, height};
 }
