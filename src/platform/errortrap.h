@@ -27,6 +27,9 @@ private:
     Number m_number;
 };
 
+/// Shows the description of \a error in a message box, and waits for the user.
+void showError(const QString &title, const Error &error);
+
 /// Lets a procedure go on after a step that fails, and reports the failure while messages are on.
 ///
 ///     const ErrorTrap trap("FClos", state.blnGlDbug);

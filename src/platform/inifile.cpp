@@ -1,9 +1,9 @@
 #include "platform/inifile.h"
 
 #include "platform/errortrap.h"
+#include "platform/paths.h"
 #include "platform/wholefile.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFileInfo>
@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <ctime>
 #include <map>
 #include <utility>
 
@@ -20,8 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// File times advance in steps, so a change this soon after the last one may leave them as they are.
-constexpr qint64 clockStepMs = 20;
 /// A lock that names no owner counts as abandoned at this age; one whose owner is dead does at once.
 constexpr auto staleLockAge = 1s;
 constexpr auto longestWaitForLock = 3s;
@@ -29,6 +28,15 @@ constexpr auto longestWaitForLock = 3s;
 qint64 milliseconds(const timespec &time)
 {
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1'000'000;
+}
+
+/// File times advance in steps. Until the next one, a change may leave them as they are.
+bool isSettled(qint64 changed)
+{
+    constexpr qint64 longestStep = 20;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return changed < milliseconds(now) || changed > milliseconds(now) + longestStep;
 }
 
 void acquire(QLockFile &lock)
@@ -88,19 +96,19 @@ void IniFile::transact(const std::function<void()> &edits)
 /// Brings the copy up to date. Returns whether the file's content had changed.
 bool IniFile::refresh()
 {
+    m_hostPath = hostPath(m_path);
     struct stat status = {};
-    ::stat(QFile::encodeName(m_path).constData(), &status);
+    ::stat(QFile::encodeName(m_hostPath).constData(), &status);
     const qint64 changed = milliseconds(status.st_ctim);
     const Stamp stamp{qint64(status.st_ino), status.st_size, milliseconds(status.st_mtim), changed};
     if (stamp == m_stamp)
         return false;
-    const bool isSettled = qAbs(QDateTime::currentMSecsSinceEpoch() - changed) > clockStepMs;
-    m_stamp = isSettled ? std::optional(stamp) : std::nullopt;
+    m_stamp = isSettled(changed) ? std::optional(stamp) : std::nullopt;
 
     QByteArray bytes;
     m_readFailure.clear();
     try {
-        bytes = readWholeFile(m_path);
+        bytes = readWholeFile(m_hostPath);
     } catch (const Error &error) {
         m_readFailure = error.description();
         m_stamp.reset();
@@ -115,8 +123,8 @@ bool IniFile::refresh()
 void IniFile::store(const std::function<void()> &edits)
 {
     try {
-        const QFileInfo info(m_path);
-        QLockFile lock((info.isFile() ? info.canonicalFilePath() : m_path) + ".lock");
+        const QFileInfo info(m_hostPath);
+        QLockFile lock((info.isFile() ? info.canonicalFilePath() : m_hostPath) + ".lock");
         acquire(lock);
 
         m_stamp.reset();
@@ -127,13 +135,13 @@ void IniFile::store(const std::function<void()> &edits)
             edits();
 
         if (const QByteArray bytes = m_document.bytes(); bytes != m_bytes) {
-            writeWholeFile(m_path, bytes);
+            writeWholeFile(m_hostPath, bytes);
             m_bytes = bytes;
             m_stamp.reset();
         }
     } catch (const Error &error) {
         const QString message =
-            QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_path, error.description());
+            QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_hostPath, error.description());
         if (!std::exchange(m_hasWarned, true))
             qWarning().noquote() << message;
         throw Error(error.number(), message);

@@ -13,8 +13,8 @@
 class IniFile
 {
 public:
-    /// The one object for the file at the host path \a path. It mirrors the disk and holds no state of the
-    /// program, so all who name the file share it.
+    /// The one object for \a path, which is in the program's form. It mirrors the disk and holds no state of
+    /// the program, so all who name the file share it.
     static IniFile &at(const QString &path);
 
     explicit IniFile(const QString &path);
@@ -38,6 +38,7 @@ private:
     void store(const std::function<void()> &edits);
 
     QString m_path;
+    QString m_hostPath;           ///< Where the file was last looked for.
     QByteArray m_bytes;           ///< What the file held when it was last read or written.
     IniDocument m_document;       ///< m_bytes and the pending changes.
     std::optional<Stamp> m_stamp; ///< While the file has this stamp it holds m_bytes.

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/inifile.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ QStringList commandFor(const QFileInfo &document)
         return {};
     // A desktop entry is an INI file in UTF-8.
     const QString line = QString::fromUtf8(
-        toCodePage(IniFile(entry).content().value("Desktop Entry", "Exec", longestCommand)));
+        toCodePage(IniFile(programPath(entry)).content().value("Desktop Entry", "Exec", longestCommand)));
     QStringList words = QProcess::splitCommand(line);
     const QString program = words.isEmpty() ? QString() : QStandardPaths::findExecutable(words.takeFirst());
     if (program.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -9,29 +10,29 @@ namespace {
 /// Stands for a "\" that is part of a name: the private-use character that file servers take for it.
 constexpr QChar backslashInName(0xf05c);
 
-/// The name under which \a folder, which is empty or ends in "/", holds \a name.
-QString spellingIn(const QString &folder, const QString &name)
+/// \a path with the letter case that its components have on the disk.
+QString asOnDisk(const QString &path)
 {
-    if (name.isEmpty() || QFileInfo::exists(folder + name))
-        return name;
-    QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
-    entries.removeIf([&](const QString &entry) { return entry.compare(name, Qt::CaseInsensitive) != 0; });
-    return entries.size() == 1 ? entries.first() : name;
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const qsizetype separator = path.lastIndexOf('/');
+    const QString folder = separator < 0 ? QString() : asOnDisk(path.left(separator)) + '/';
+    const QString name = path.mid(separator + 1);
+
+    QStringList fitting;
+    for (QDirIterator entries(QDir(folder).path(), QDir::AllEntries | QDir::Hidden | QDir::System);
+         entries.hasNext();) {
+        if (entries.nextFileInfo().fileName().compare(name, Qt::CaseInsensitive) == 0)
+            fitting.append(entries.fileName());
+    }
+    return folder + (fitting.size() == 1 ? fitting.first() : name);
 }
 
 } // namespace
 
 QString hostPath(const QString &path)
 {
-    const QString spelled = QString(path).replace('\\', '/').replace(backslashInName, '\\');
-    if (QFileInfo::exists(spelled))
-        return spelled;
-
-    QString found;
-    for (const QString &component : spelled.split('/'))
-        found += spellingIn(found, component) + '/';
-    return found.chopped(1);
+    return asOnDisk(QString(path).replace('\\', '/').replace(backslashInName, '\\'));
 }
 
 QString programPath(const QString &hostPath)

@@ -29,6 +29,12 @@ bool isWithinReach(QPoint position, QSize size)
     });
 }
 
+QRect centred(QSize size)
+{
+    const QSize margin = (workArea().size() - size) / 2;
+    return {workArea().topLeft() + QPoint(margin.width(), margin.height()), size};
+}
+
 bool isNormal(const QWidget &window)
 {
     return !(window.windowState() & ~Qt::WindowActive);
@@ -111,10 +117,12 @@ QRect usableRectangle(QPoint position, QSize size)
         return area;
     if (isWithinReach(position, size))
         return {position, size};
+    return centred(size.boundedTo(area.size()));
+}
 
-    const QSize fitting = size.boundedTo(area.size());
-    const QSize margin = (area.size() - fitting) / 2;
-    return {area.topLeft() + QPoint(margin.width(), margin.height()), fitting};
+QRect rectangleBehindMaximised(const QRect &rectangle)
+{
+    return rectangle.width() == workArea().width() ? centred(workArea().size() * 4 / 5) : rectangle;
 }
 
 QRect outerRectangle(const QWidget &window)

@@ -13,6 +13,9 @@ QRect workArea();
 /// nearest thing to it in the work area. Any numbers will do.
 QRect usableRectangle(QPoint position, QSize size);
 
+/// What a maximised window returns to: \a rectangle, or a smaller one if that fills the screen as well.
+QRect rectangleBehindMaximised(const QRect &rectangle);
+
 QRect outerRectangle(const QWidget &window);
 
 /// Puts \a window into its normal state and this rectangle, without showing it. A frame has no known size

@@ -41,8 +41,10 @@ void clsFenster::FenMov() const
 {
     if (!hwnd || FeSta < Normal || FeSta > Minimised)
         return;
-    if (FeSta == Normal || !hwnd->isVisible())
-        setOuterRectangle(*hwnd, usableRectangle({FeLin, FeObn}, {FeBre, FeHoh}));
+    if (FeSta == Normal || !hwnd->isVisible()) {
+        const QRect rectangle = usableRectangle({FeLin, FeObn}, {FeBre, FeHoh});
+        setOuterRectangle(*hwnd, FeSta == Maximised ? rectangleBehindMaximised(rectangle) : rectangle);
+    }
     if (FeSta == Maximised)
         hwnd->setWindowState(Qt::WindowMaximized);
     else if (FeSta == Minimised)

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -60,11 +59,18 @@ bool operateOn(const QString &list, std::invocable<const QStringList &> auto &&o
         operation(paths);
         return true;
     } catch (const Error &error) {
-        QMessageBox box(QMessageBox::Warning, "Dateivorgang", error.description(), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showError("Dateivorgang", error);
         return false;
     }
+}
+
+/// The host path for the new name \a target of \a source. A bare name stays in the source's folder.
+QString renamedPath(const QString &source, const QString &target)
+{
+    const QDir folder = QFileInfo(source).dir();
+    const QString path = QDir::cleanPath(folder.filePath(hostPath(target)));
+    // Where only the letter case is to change, hostPath() has found the old name.
+    return path == source ? folder.filePath(target.section('\\', -1, -1, QString::SectionSkipEmpty)) : path;
 }
 
 bool isOfKind(const Drive &drive, int kind)
@@ -156,18 +162,13 @@ bool clsFile::FilCop(int Flag) const
         return false;
 
     return operateOn(DaCop.left(divide), [&](const QStringList &sources) {
-        const QString place = hostPath(target);
-        if (Flag != Rename) {
-            for (const QString &source : sources)
-                (Flag == Copy ? copyInto : moveInto)(source, place);
-        } else if (sources.size() > 1) {
+        if (Flag == Rename && sources.size() > 1)
             throw Error(Error::InvalidArgument, "Mehrere Dateien können nicht denselben Namen erhalten.");
-        } else {
-            // Where only the letter case is to change, the new name has been matched to the old one.
-            const QFileInfo source(sources.first());
-            const QString newName = target.section('\\', -1, -1, QString::SectionSkipEmpty);
-            renameTo(source.filePath(),
-                     source.dir().filePath(QDir::cleanPath(place) == source.filePath() ? newName : place));
+        for (const QString &source : sources) {
+            if (Flag == Rename)
+                renameTo(source, renamedPath(source, target));
+            else
+                (Flag == Copy ? copyInto : moveInto)(source, hostPath(target));
         }
     });
 }

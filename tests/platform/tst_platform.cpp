@@ -1,0 +1,126 @@
+#include "platform/codepage.h"
+#include "platform/conversions.h"
+#include "platform/paths.h"
+#include "support/files.h"
+#include "support/testing.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+/// Compares what \a convert makes of each text, written out by QVariant, with "-" for no value.
+void check(auto convert, std::initializer_list<std::pair<QString, QString>> cases)
+{
+    for (const auto &[text, expected] : cases) {
+        const auto value = convert(text);
+        QCOMPARE(text + " gives " + (value ? QVariant(*value).toString() : "-"), text + " gives " + expected);
+    }
+}
+
+std::optional<QString> normalDate(const QString &text)
+{
+    const std::optional<QDateTime> date = toDate(text);
+    return date ? std::optional(dateText(*date)) : std::nullopt;
+}
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(userLocale()); }
+
+    void speaksGermanUnderTheCLocale()
+    {
+        QCOMPARE(QLocale().name(), "de_DE");
+        const QMessageBox box(QMessageBox::NoIcon, {}, {}, QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+    }
+
+    // clang-format off
+    void convertsSettings()
+    {
+        check(toBoolean, {{"-1", "true"}, {"2", "true"}, {"0,0", "false"}, {"WAHR", "true"}, {"falsch", "false"},
+                          {booleanText(true), "true"}, {booleanText(false), "false"},
+                          {switchText(true), "true"}, {"", "-"}, {"ja", "-"}, {"nan", "-"}});
+        check(toLong, {{" -12 ", "-12"}, {"2147483647", "2147483647"}, {"2147483648", "-"}, {"12x", "-"}, {"", "-"}});
+        check(toInteger, {{"-32768", "-32768"}, {"32768", "-"}});
+        check(lastDigit, {{"B6", "6"}, {"O01", "1"}, {"P", "-"}, {"", "-"}});
+        check(toDecimal, {{"8,25", "8.25"}, {"8.25", "8.25"}, {"1.000,5", "-"}, {"inf", "-"}, {"1e999", "-"}});
+        check(toTime, {{"08:00", "08:00:00.000"}, {"7:05:09", "07:05:09.000"}, {"25:00", "-"}, {"8", "-"}});
+    }
+
+    void roundsAmountsExactly()
+    {
+        check(toAmountText, {{"1234567,89", "1.234.567,89"}, {"1.234.567,89", "1.234.567,89"}, {"12", "12,00"},
+                             {"1,005", "1,01"}, {"1,00499", "1,00"}, {"999,995", "1.000,00"}, {",5", "0,50"},
+                             {" -3,1 ", "-3,10"}, {"+7,", "7,00"}, {"-0,004", "0,00"},
+                             {"90071992547409,93", "90.071.992.547.409,93"}, {"999999999999999999999", "-"},
+                             {"", "-"}, {",", "-"}, {"abc", "-"}, {"1,2,3", "-"}, {"--1", "-"}});
+    }
+
+    void readsAndWritesDates()
+    {
+        check(normalDate, {{"1.2.26", "01.02.2026"}, {"31.12.99", "31.12.1999"}, {"29.2.00", "29.02.2000"},
+                           {" 5. 6. 1931 ", "05.06.1931"}, {"2026-03-04", "04.03.2026"},
+                           {"1.2.26 9:30", "01.02.2026 09:30:00"}, {"1.2.26 0:00", "01.02.2026"},
+                           {"29.2.25", "-"}, {"1.13.26", "-"}, {"1.2.026", "-"}, {"1.2.26 24:61", "-"},
+                           {"morgen", "-"}, {"", "-"}});
+    }
+    // clang-format on
+
+    void followsAnotherLocale()
+    {
+        QLocale::setDefault(QLocale("en_US"));
+        check(normalDate, {{"2/13/26", "2/13/2026"}, {"13/2/26", "-"}});
+        check(toAmountText, {{"1234.565", "1,234.57"}});
+    }
+
+    void colorNumbersHaveRedLowest()
+    {
+        QCOMPARE(toColor(14154465), QColor(225, 250, 215));
+        QCOMPARE(toColorNumber(QColor(255, 235, 185)), 12184575);
+    }
+
+    void fontsFallBackOnTheApplicationFont()
+    {
+        const QFont usual = QApplication::font();
+        QCOMPARE(toFont("DejaVu Serif", "8,25").family(), "DejaVu Serif");
+        QCOMPARE(toFont("DejaVu Serif", "8,25").pointSizeF(), 8.25);
+        QCOMPARE(toFont("MS Sans Serif", "10").family(), usual.family());
+        for (const char *size : {"", "0", "-9", "500", "2147483647", "groß"})
+            QCOMPARE(toFont({}, size), usual);
+    }
+
+    void codePageKeepsEveryByte()
+    {
+        QByteArray all;
+        for (int byte = 0; byte < 256; ++byte)
+            all += char(byte);
+        QCOMPARE(toCodePage(fromCodePage(all)), all);
+        QCOMPARE(toCodePage("ü€Ÿ–Ł😀"), "\xfc\x80\x9f\x96??");
+    }
+
+    void findsHostPathsRegardlessOfCase()
+    {
+        const TemporaryHome home;
+        for (const char *name : {"Łukasz Müller/Skins/Bild.PNG", "twins/Ab", "twins/aB", "a\\b/c"})
+            putFile(home.path(name));
+        const QString root = programPath(home.path());
+
+        QCOMPARE(hostPath(root + "\\łukasz müller\\skins\\bild.png"),
+                 home.path("Łukasz Müller/Skins/Bild.PNG"));
+        QCOMPARE(hostPath(root.toLower() + "\\TWINS\\Neu\\"), home.path("twins/Neu") + '/');
+        QCOMPARE(hostPath(root + "\\Twins\\aB"), home.path("twins/aB"));
+        QCOMPARE(hostPath(root + "\\Twins\\ab"), home.path("twins/ab"));
+        QCOMPARE(hostPath(programPath(home.path("a\\b")) + "\\C"), home.path("a\\b/c"));
+        QCOMPARE(hostPath({}), QString());
+        QCOMPARE(hostPath(programFolder() + '\\' + programName()), QCoreApplication::applicationFilePath());
+    }
+};
+
+PRAXIS_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+
+/// Hands every modal dialog that opens during its life to a function, which must close it.
+class DialogUser
+{
+public:
+    explicit DialogUser(const std::function<void(QDialog &)> &use)
+    {
+        m_timer.callOnTimeout([use] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                use(*dialog);
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+/// Closes message boxes, and notes each as "title: text".
+struct MessageLog
+{
+    QStringList messages;
+    DialogUser user{[this](QDialog &dialog) {
+        messages.append(dialog.windowTitle() + ": " + dynamic_cast<QMessageBox &>(dialog).text());
+        dialog.accept();
+    }};
+};
+
+/// Lets no file grow beyond \a bytes until the result goes, which is how a full disk looks to a writer.
+[[nodiscard]] inline auto fullDiskAfter(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limited{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    return qScopeGuard([usual] { setrlimit(RLIMIT_FSIZE, &usual); });
+}

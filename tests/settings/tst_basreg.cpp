@@ -1,0 +1,276 @@
+#include "platform/errortrap.h"
+#include "platform/paths.h"
+#include "settings/basreg.h"
+#include "settings/helpers.h"
+#include "support/files.h"
+#include "support/testing.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// Runs \a work in a second process, which ends with status 1 if it throws.
+pid_t startProgram(const std::function<void()> &work)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        qFatal("Cannot start a second process");
+    if (child == 0) {
+        const bool showMessages = false;
+        _exit(ErrorTrap("child", showMessages)(work) ? 0 : 1);
+    }
+    return child;
+}
+
+int endOf(pid_t child)
+{
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+} // namespace
+
+class TestBasReg : public QObject
+{
+    Q_OBJECT
+
+    std::optional<TemporaryHome> m_home;
+    QString m_path; ///< The file on the host.
+    QString m_file; ///< The same in the program's form.
+
+    void expectOneWarning()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(m_path) + ".*: ."));
+    }
+
+private slots:
+    void init()
+    {
+        m_home.emplace();
+        m_path = m_home->path("Documents/test.ini");
+        m_file = programPath(m_path);
+        QTest::failOnWarning(QRegularExpression("."));
+    }
+
+    void cleanup() { m_home.reset(); }
+
+    void reads()
+    {
+        QCOMPARE(IniReSt(m_file, "GUI", "Key"), "");
+        QVERIFY(!IniSect(m_file, "GUI"));
+
+        putFile(m_path, "\xef\xbb\xbf [ gui ] \r\n;Note=1\n Key = a=b; \xfc\x80 \t\r\nkey=second\nEmpty=\n"
+                        "[Other]\nLong="
+                            + QByteArray(5000, 'x') + "\n[Gui]\nLate=1");
+        QCOMPARE(IniReSt(m_file, "GUI", "KEY"), "a=b; ü€");
+        for (const char *key : {";Note", "Note", "Empty", "Long", "Late"})
+            QCOMPARE(IniReSt(m_file, "GUI", key), "");
+        QCOMPARE(IniReSt(m_file, "Other", "Long").size(), 255);
+        QCOMPARE(IniReLa(m_file, "Other", "Long").size(), 4095);
+        QVERIFY(IniSect(m_file, "gui") && IniSect(m_file, "Gui") && !IniSect(m_file, "GUI"));
+        QVERIFY(hasSection(m_file, "GUI"));
+    }
+
+    void writesOnlyItsOwnLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("afterValue");
+        QTest::addColumn<QByteArray>("afterSection");
+        const auto row = [](const char *name, QByteArray before, QByteArray afterValue,
+                            QByteArray afterSection) {
+            QTest::newRow(name) << before << afterValue << afterSection;
+        };
+        const QByteArray binary("\0\xff\x81\r\r\n=\0[", 9);
+        // clang-format off
+        row("empty",         "",                          "[S]\r\nK=\xe4\r\n",                "[S]\r\n");
+        row("in place",      "[S]\n;c\n k = 1 \r\nL=2",   "[S]\n;c\n k =\xe4\r\nL=2",         "[S]\n;c\n");
+        row("new key",       "[S]\nA=1\n\n;t\n[T]\nK=1",  "[S]\nA=1\nK=\xe4\n\n;t\n[T]\nK=1", "[S]\n\n;t\n[T]\nK=1");
+        row("no line end",   "[S]\r\nA=1",                "[S]\r\nA=1\r\nK=\xe4\r\n",         "[S]\r\n");
+        row("key twice",     "[S]\nK=1\nK=2\n",           "[S]\nK=\xe4\nK=2\n",               "[S]\n");
+        row("other case",    "[s]\nA=1\n",                "[s]\nA=1\nK=\xe4\n",               "[s]\nA=1\n");
+        row("cut in header", "[T]\n[S",                   "[T]\n[S\n[S]\nK=\xe4\n",           "[T]\n[S\n[S]\n");
+        row("marked",        "\xef\xbb\xbf[S]\n",         "\xef\xbb\xbf[S]\nK=\xe4\n",        "\xef\xbb\xbf[S]\n");
+        row("binary",        binary,                      binary + "\r\n[S]\r\nK=\xe4\r\n",   binary + "\r\n[S]\r\n");
+        // clang-format on
+    }
+
+    void writesOnlyItsOwnLine()
+    {
+        QFETCH(QByteArray, before);
+        putFile(m_path, before);
+        IniWrSt(m_file, "S", "K", "ä");
+        QTEST(bytesOf(m_path), "afterValue");
+        QCOMPARE(IniReSt(m_file, "S", "K"), "ä");
+
+        putFile(m_path, before);
+        IniWrSe(m_file, "S");
+        QTEST(bytesOf(m_path), "afterSection");
+    }
+
+    void refusesTextThatWouldBreakTheFile()
+    {
+        const QList<QStringList> cases{{"S\n", "K", "v"}, {"S", "K\rL", "v"}, {"S", "K", "v\n[T]"},
+                                       {"S]", "K", "v"},  {"S", "K=", "v"},   {"S", "[K]", "v"}};
+        for (const QStringList &texts : cases) {
+            QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, texts[0], texts[1], texts[2]));
+            QVERIFY(!IniSect(m_file, "S"));
+        }
+        QVERIFY(!QFile::exists(m_path));
+    }
+
+    void noticesOutsideChanges()
+    {
+        // Changes within one tick of the file clock, and one after the copy has come to be trusted.
+        for (int digit = 0; digit < 10; ++digit) {
+            putFile(m_path, "[S]\nK=" + QByteArray::number(digit));
+            if (digit == 8)
+                QThread::msleep(50);
+            QCOMPARE(IniReSt(m_file, "S", "K"), QString::number(digit));
+        }
+        QFile::remove(m_path);
+        QCOMPARE(IniReSt(m_file, "S", "K"), "");
+    }
+
+    void unchangedValuesNeedNeitherWriteNorLock()
+    {
+        putFile(m_path, "[S]\nK = 1\n[T]\nL=?\n");
+        QDir().mkdir(m_path + ".lock");
+        IniWrSt(m_file, "S", "K", "1");
+        writeTogether(m_file, [&] {
+            IniWrSe(m_file, "T");
+            IniWrSt(m_file, "T", "L", "Ł");
+        });
+        QCOMPARE(bytesOf(m_path), "[S]\nK = 1\n[T]\nL=?\n");
+    }
+
+    void writesTogetherOrNotAtAll()
+    {
+        writeTogether(m_file, [&] {
+            IniWrSt(m_file, "S", "K", "1");
+            writeTogether(m_file, [&] { IniWrSt(m_file, "S", "L", IniReSt(m_file, "S", "K")); });
+            QVERIFY(!QFile::exists(m_path));
+        });
+        QCOMPARE(bytesOf(m_path), "[S]\r\nK=1\r\nL=1\r\n");
+
+        QVERIFY_THROWS_EXCEPTION(Error, writeTogether(m_file, [&] {
+                                     IniWrSt(m_file, "S", "K", "2");
+                                     IniWrSt(m_file, "S", "L", "\n");
+                                 }));
+        QCOMPARE(IniReSt(m_file, "S", "K"), "1");
+    }
+
+    void keepsPermissionsAndLink()
+    {
+        const QString target = m_home->path("shared.ini");
+        putFile(target, "[S]\n");
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        const QFile::Permissions permissions = QFile::permissions(target);
+        QVERIFY(QFile::link(target, m_path));
+
+        IniWrSt(m_file, "S", "K", "1");
+        QCOMPARE(bytesOf(target), "[S]\nK=1\n");
+        QCOMPARE(QFile::permissions(target), permissions);
+        QVERIFY(QFileInfo(m_path).isSymLink());
+    }
+
+    void aRefusedWriteIsNotTakenForDone()
+    {
+        const QByteArray old = "[S]\nK=1\n;" + QByteArray(2000, 'x');
+        putFile(m_path, old);
+        const auto writeIsRefused = [&] {
+            QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, "S", "K", "2"));
+            QCOMPARE(IniReSt(m_file, "S", "K"), "1");
+            QCOMPARE(bytesOf(m_path), old);
+            QCOMPARE(QFileInfo(m_path).dir().entryList(QDir::Files | QDir::Hidden), {"test.ini"});
+        };
+
+        expectOneWarning();
+        QFile::setPermissions(m_path, QFile::ReadOwner);
+        writeIsRefused();
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+        for (const rlim_t room : {0, 1000}) {
+            const auto fullDisk = fullDiskAfter(room);
+            writeIsRefused();
+        }
+
+        IniWrSt(m_file, "S", "K", "2");
+        QVERIFY(bytesOf(m_path).startsWith("[S]\nK=2\n"));
+    }
+
+    void neverReplacesWhatItCannotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"folder", "pipe", "gigantic"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void neverReplacesWhatItCannotRead()
+    {
+        QFETCH(QString, kind);
+        if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(m_path));
+        } else if (kind == u"pipe") {
+            QCOMPARE(mkfifo(qPrintable(m_path), 0600), 0);
+        } else {
+            putFile(m_path, "[S]\nK=1\n");
+            QVERIFY(QFile::resize(m_path, qint64(1) << 34));
+        }
+        const qint64 size = QFileInfo(m_path).size();
+
+        QCOMPARE(IniReSt(m_file, "S", "K"), "");
+        expectOneWarning();
+        QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, "S", "K", "2"));
+        QCOMPARE(QFileInfo(m_path).size(), size);
+    }
+
+    void twoProgramsKeepEachOthersKeysAndDecisions()
+    {
+        constexpr int rounds = 30;
+        const auto work = [this](const QString &section) {
+            for (int round = 0; round < rounds; ++round) {
+                IniWrSt(m_file, section, QString::number(round), "1");
+                writeTogether(m_file, [&] {
+                    IniWrSt(m_file, "Both", "Count",
+                            QString::number(IniReSt(m_file, "Both", "Count").toInt() + 1));
+                });
+            }
+        };
+        const pid_t other = startProgram([&] { work("A"); });
+        work("B");
+        QCOMPARE(endOf(other), 0);
+        QCOMPARE(IniReSt(m_file, "Both", "Count").toInt(), 2 * rounds);
+        QCOMPARE(bytesOf(m_path).count("=1\r\n"), 2 * rounds);
+    }
+
+    void aKilledWriterLeavesAWholeFileAndBlocksNobody()
+    {
+        const QByteArray bulk = "[Bulk]\n;" + QByteArray(1 << 20, 'x') + '\n';
+        putFile(m_path, bulk);
+        for (int round = 0; round < 5; ++round) {
+            const pid_t writer = startProgram([&] {
+                for (int count = 0; count < 1000; ++count)
+                    IniWrSt(m_file, "S", "Count", QString::number(count));
+            });
+            for (const QDeadlineTimer deadline(5000);
+                 !QFile::exists(m_path + ".lock") && !deadline.hasExpired();)
+                QThread::usleep(50);
+            QThread::msleep(round);
+            kill(writer, SIGKILL);
+            endOf(writer);
+
+            IniWrSt(m_file, "S", "Round", QString::number(round));
+            QVERIFY(bytesOf(m_path).startsWith(bulk));
+        }
+    }
+};
+
+PRAXIS_TEST_MAIN(TestBasReg)
+#include "tst_basreg.moc"

@@ -1,0 +1,328 @@
+#include "platform/fileoperations.h"
+#include "platform/paths.h"
+#include "platform/propertiesdialog.h"
+#include "platform/system.h"
+#include "settings/clsfile.h"
+#include "settings/helpers.h"
+#include "support/files.h"
+#include "support/testing.h"
+
+#include <QColorDialog>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+
+#include <optional>
+
+#include <unistd.h>
+
+class TestClsFile : public QObject
+{
+    Q_OBJECT
+
+    std::optional<TemporaryHome> m_home;
+    clsFile m_file;
+
+    /// \a text with the home folder for each "~", and a NUL for each "|".
+    QString inHome(QString text) const
+    {
+        return text.replace('|', QChar::Null).replace('~', programPath(m_home->path()));
+    }
+
+    /// All files in the home folder as "path=content".
+    QString files() const
+    {
+        QStringList found;
+        for (QDirIterator file(m_home->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString path = file.next();
+            found << QDir(m_home->path()).relativeFilePath(path) + '=' + bytesOf(path);
+        }
+        found.sort();
+        return found.join(' ');
+    }
+
+    /// A program that notes its working folder and its arguments in "~/started".
+    void installViewer() const
+    {
+        const QString viewer = m_home->path("bin/viewer");
+        putFile(viewer, "#!/bin/sh\nprintf '%s|' \"${PWD##*/}\" \"$@\" > \"$HOME/started\"\n");
+        QFile::setPermissions(viewer, QFile::ReadOwner | QFile::ExeOwner);
+        putFile(m_home->path(".local/share/applications/viewer.desktop"),
+                "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i\n");
+        putFile(m_home->path(".config/mimeapps.list"), "[Default Applications]\ntext/plain=viewer.desktop\n");
+    }
+
+private slots:
+    // Qt's dialogs keep settings of their own, and would revive a home folder that is gone for them.
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::homePath());
+    }
+
+    void init()
+    {
+        m_home.emplace();
+        m_file = {};
+    }
+
+    void cleanup() { m_home.reset(); }
+
+    void splitsPaths()
+    {
+        // clang-format off
+        const std::pair<QString, QString> cases[] = {
+            {R"(C:\Akten\Alt\liste.tar.gz)", R"(C:\|C:\Akten\Alt|Alt|liste.tar.gz|liste.tar|gz)"},
+            {R"(C:\a.txt)",                  R"(C:\|C:|C:|a.txt|a|txt)"},
+            {R"(C:\v1.0\NOTIZ)",             R"(C:\|C:\v1.0|v1.0|||)"},
+            {R"(\home\.profil)",             R"(|\home|home|.profil||profil)"},
+            {R"(\home\)",                    R"(|\home|home|||)"},
+            {"a.txt",                        "|a.txt||||"},
+            {"",                             "|||||"},
+        };
+        // clang-format on
+        for (const auto &[path, parts] : cases) {
+            m_file.FilPfa(path);
+            QCOMPARE(QStringList(
+                         {m_file.DaDrv, m_file.DaPfa, m_file.DaOrd, m_file.DaNam, m_file.DaNao, m_file.DaExt})
+                         .join('|'),
+                     parts);
+        }
+    }
+
+    void findsFolders()
+    {
+        putFile(m_home->path(".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente/\"\n");
+        QCOMPARE(clsFile::FilVer(2), "");
+        QDir(m_home->path()).mkdir("Dokumente");
+        QCOMPARE(clsFile::FilVer(2), inHome("~\\Dokumente"));
+        QCOMPARE(clsFile::FilVer(10), inHome("~\\.config"));
+        for (const int flag : {0, 6, 21})
+            QCOMPARE(clsFile::FilVer(flag), "");
+        QCOMPARE(clsFile::FilSys(4), "");
+
+        const QString first = clsFile::FilTmp();
+        const QString second = clsFile::FilTmp();
+        QVERIFY(QFile::remove(hostPath(first)) && QFile::remove(hostPath(second)));
+        QVERIFY(first.startsWith(clsFile::FilSys(3) + "\\TMP"));
+    }
+
+    void readsAndWritesWholeFiles()
+    {
+        m_file.FilPfa(inHome("~\\a.txt"));
+        QCOMPARE(m_file.FilReBy(), QByteArray(1, '\0'));
+        QCOMPARE(files(), "a.txt=");
+
+        const QByteArray bytes("\x80 1\0 und mehr\0", 14);
+        QVERIFY(m_file.FilWeBy(bytes));
+        QCOMPARE(m_file.FilReBy(), bytes);
+        QCOMPARE(m_file.FilReSt(), "€ 1");
+
+        m_file.StrDa = "grün";
+        QVERIFY(!m_file.FilWrSt(true));
+        QVERIFY(!m_file.FilWeBy({}));
+        {
+            const auto fullDisk = fullDiskAfter(2);
+            QVERIFY(!m_file.FilWrSt());
+        }
+        QCOMPARE(m_file.FilReBy(), bytes);
+        QVERIFY(m_file.FilWrSt());
+        QCOMPARE(bytesOf(m_home->path("a.txt")), "gr\xfcn");
+
+        m_file.FilPfa(inHome("~\\fehlt\\a.txt"));
+        QVERIFY(m_file.FilReBy().isEmpty() && !m_file.FilWrSt());
+    }
+
+    void operatesOnFiles_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("files");
+        const QString same = "a/[x]=3 a/s/y.txt=2 a/x.TXT=1 b/s/z=5 b/x.TXT=4";
+        const auto row = [](const char *name, int operation, QString list, QString result, QString files) {
+            QTest::newRow(name) << operation << list << result << files;
+        };
+        constexpr int remove = 0;
+        using enum clsFile::Operation;
+        // clang-format off
+        row("copy replaces",   Copy,   R"(~\a\*.txt;~\B)",        "done",    "a/[x]=3 a/s/y.txt=2 a/x.TXT=1 b/s/z=5 b/x.TXT=1");
+        row("move merges",     Move,   R"(~\a\*.*|;~\b)",         "done",    "b/[x]=3 b/s/y.txt=2 b/s/z=5 b/x.TXT=1");
+        row("new folder",      Move,   R"(~\a\[x]|~\a\s;~\c\d\)", "done",    "a/x.TXT=1 b/s/z=5 b/x.TXT=4 c/d/[x]=3 c/d/s/y.txt=2");
+        row("rename",          Rename, R"(~\b\s;~\b\t)",          "done",    "a/[x]=3 a/s/y.txt=2 a/x.TXT=1 b/t/z=5 b/x.TXT=4");
+        row("rename the case", Rename, R"(~\b\s;~\b\S)",          "done",    "a/[x]=3 a/s/y.txt=2 a/x.TXT=1 b/S/z=5 b/x.TXT=4");
+        row("delete",          remove, R"(~\a\?.txt|~\b|)",       "done",    "a/[x]=3 a/s/y.txt=2");
+        row("rename several",  Rename, R"(~\a\*;~\c)",            "message", same);
+        row("onto itself",     Move,   R"(~\a\x.txt;~\a)",        "message", same);
+        row("into itself",     Copy,   R"(~\a;~\a\s)",            "message", same);
+        row("last semicolon",  Copy,   R"(~\a;~\b;~\c)",          "message", same);
+        row("one is missing",  remove, R"(~\a|~\c)",              "message", same);
+        row("no target",       Move,   R"(~\a\x.txt;)",           "refused", same);
+        row("no source",       Copy,   R"(;~\b)",                 "refused", same);
+        row("no semicolon",    Copy,   R"(~\a)",                  "refused", same);
+        row("no operation",    4,      R"(~\a;~\b)",              "refused", same);
+        row("empty list",      remove, "",                        "refused", same);
+        // clang-format on
+    }
+
+    void operatesOnFiles()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, list);
+        int content = 0;
+        for (const char *name : {"a/x.TXT", "a/s/y.txt", "a/[x]", "b/x.TXT", "b/s/z"})
+            putFile(m_home->path(name), QByteArray::number(++content));
+
+        MessageLog log;
+        m_file.DaCop = m_file.DaLoe = inHome(list);
+        const bool isDone = operation ? m_file.FilCop(operation) : m_file.FilLoe();
+        QTEST(QString(isDone ? "done" : log.messages.isEmpty() ? "refused" : "message"), "result");
+        QTEST(files(), "files");
+    }
+
+    // FilTray() would empty the trash of this machine's volumes, so the volumes here are folders.
+    void deletesAndEmptiesTheTrashWithoutFollowingLinks()
+    {
+        const QString trash = "/.Trash-" + QString::number(getuid());
+        for (const QString &name :
+             QStringList{"kept/files/a", ".local/share/Trash/files/d/b",
+                         ".local/share/Trash/info/d.trashinfo", "stick" + trash + "/files/c"})
+            putFile(m_home->path(name));
+        for (const QString &link : QStringList{"link", ".local/share/Trash/files/link", "Documents" + trash})
+            QVERIFY(QFile::link(m_home->path("kept"), m_home->path(link)));
+
+        m_file.DaLoe = inHome("~\\link\\");
+        QVERIFY(m_file.FilLoe());
+        emptyTrash({m_home->path("stick"), m_home->path("Documents")});
+        QCOMPARE(files(), "kept/files/a=");
+    }
+
+    void searchesATree()
+    {
+        putFile(m_home->path("a/b/Brief.doc"));
+        m_file.FilPfa(inHome("~\\brief.doc"));
+        QCOMPARE(m_file.FilVor(), inHome(R"(~\a\b\Brief.doc)"));
+        m_file.DaPfa = inHome("~\\Documents");
+        QCOMPARE(m_file.FilVor(), "");
+    }
+
+    void picksDrives()
+    {
+        const QList<Drive> all{
+            {"\\", Drive::Fixed},     {"B:\\", Drive::Removable}, {"A:\\", Drive::Removable},
+            {"C:\\", Drive::Fixed},   {"N:\\", Drive::Other},     {"D:\\", Drive::Fixed},
+            {"E:\\", Drive::Optical}, {"F:\\", Drive::Removable}, {"G:\\", Drive::Fixed}};
+        const QStringList expected{"", "A:\\", "D:\\", "F:\\", "E:\\", ""};
+        for (int flag = 0; flag < expected.size(); ++flag)
+            QCOMPARE(clsFile::FilDrv(flag, all), expected[flag]);
+        QCOMPARE(clsFile::FilDrv(clsFile::FloppyDrive), "");
+    }
+
+    void startsProgramsWithoutAShell()
+    {
+        installViewer();
+        m_file.DaPfa = inHome("~\\bin");
+        m_file.DaNam = "Viewer";
+        QVERIFY(m_file.FilAusf(R"(a;b "c d" $(id) *)") > 32);
+        QTRY_COMPARE(bytesOf(m_home->path("started")), "bin|a;b|c d|$(id)|*|");
+
+        m_file.DaNam = "fehlt.txt";
+        QCOMPARE(m_file.FilAusf(), 2);
+        m_file.DaPfa += "\\fehlt";
+        QCOMPARE(m_file.FilAusf(), 3);
+    }
+
+    void opensDocumentsWithTheirProgram()
+    {
+        installViewer();
+        const QString letter = m_home->path("Documents/mein Brief.txt");
+        putFile(letter, "Guten Tag");
+        m_file.FilPfa(programPath(letter));
+        QVERIFY(m_file.FilAusf("-x") > 32);
+        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|--view|" + letter.toUtf8() + "|-x|");
+
+        m_file.FilAnw(inHome("~\\fehlt.txt"));
+        QCOMPARE(m_file.DaNam, "mein Brief.txt");
+        m_file.FilAnw(programPath(letter));
+        QCOMPARE(m_file.DaPfa, inHome("~\\bin"));
+        QCOMPARE(m_file.DaNam, "viewer");
+    }
+
+    void knowsWhetherAProcessRuns()
+    {
+        QProcess process;
+        process.start("cat", QStringList());
+        QVERIFY(process.waitForStarted());
+        const int id = int(process.processId());
+        QVERIFY(clsFile::FilActi(id));
+
+        // Without an event loop nobody collects the ended process.
+        process.kill();
+        for (const QDeadlineTimer deadline(5000); clsFile::FilActi(id);)
+            QVERIFY(!deadline.hasExpired());
+        QVERIFY(process.waitForFinished());
+        QVERIFY(!clsFile::FilActi(id) && !clsFile::FilActi(0) && !clsFile::FilActi(-1));
+    }
+
+    void dialogsGiveTheChoice()
+    {
+        putFile(m_home->path("Documents/alt.txt"));
+        m_file.StaVe = inHome("~\\documents");
+        m_file.DaStr = inHome("Texte (*.txt)|*.txt;*.doc|Alle Dateien|*.*|");
+        m_file.DaNam = "alt.txt";
+        QString typed;
+        QStringList filters;
+        const DialogUser user([&](QDialog &dialog) {
+            if (auto *colors = qobject_cast<QColorDialog *>(&dialog)) {
+                colors->setCurrentColor(QColor(1, 2, 3));
+            } else {
+                filters = dynamic_cast<QFileDialog &>(dialog).nameFilters();
+                if (!typed.isEmpty())
+                    dialog.findChild<QLineEdit *>("fileNameEdit")->setText(typed);
+            }
+            dialog.accept();
+        });
+
+        QCOMPARE(m_file.FilCol(0), 0x030201);
+        QCOMPARE(m_file.FilSav("Speichern"), inHome(R"(~\Documents\alt.txt)"));
+        QCOMPARE(filters, QStringList({"Texte (*.txt *.doc)", "Alle Dateien (*)"}));
+        typed = "alt.txt";
+        QCOMPARE(m_file.FilOpn("Öffnen"), inHome(R"(~\Documents\alt.txt)"));
+        typed = m_home->path();
+        QCOMPARE(m_file.FilFld("Ordner"), inHome("~"));
+        typed = QString(128, 'x');
+        QCOMPARE(m_file.FilSav("Speichern"), "");
+    }
+
+    void cancelledDialogsGiveNothing()
+    {
+        const DialogUser user([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        m_file.FilPfa(inHome("~\\a.txt"));
+        QCOMPARE(m_file.FilCol(255), -1);
+        QCOMPARE(m_file.FilOpn({}) + m_file.FilSav({}) + m_file.FilFld({}), "");
+    }
+
+    void showsProperties()
+    {
+        QWidget owner;
+        m_file.hwnd = &owner;
+        m_file.FilPfa(inHome("~\\a.txt"));
+        m_file.FilInfo();
+        QVERIFY(owner.children().isEmpty());
+
+        putFile(m_home->path("a.txt"), QByteArray(1536, 'x'));
+        m_file.FilInfo();
+        const auto *dialog = owner.findChild<PropertiesDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY(texts.contains(m_home->path()) && texts.contains("1,5 kB (1.536 Bytes)"));
+    }
+};
+
+PRAXIS_TEST_MAIN(TestClsFile)
+#include "tst_clsfile.moc"
