@@ -30,9 +30,10 @@ struct ListColumn
         MultiLine = 1 << 12,   ///< The editor has several lines.
         UpperCase = 1 << 13,   ///< The editor turns letters into capitals.
         DigitsOnly = 1 << 14,  ///< The editor takes nothing but digits.
-        DropDown = 1 << 15,    ///< The editor drops down the column's choices, or a calendar for a date.
-        NoTyping = 1 << 16,    ///< The value can only be picked from the drop-down.
-        ChoicesOnly = 1 << 17, ///< A typed text that is none of the choices is refused.
+        DropDown = 1 << 15,    ///< The editor drops down the column's choices.
+        Calendar = 1 << 16,    ///< The editor drops down a calendar.
+        NoTyping = 1 << 17,    ///< The value can only be picked from the drop-down.
+        ChoicesOnly = 1 << 18, ///< A typed text that is none of the choices is refused.
     };
     Q_DECLARE_FLAGS(Options, Option)
 

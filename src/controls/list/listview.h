@@ -83,6 +83,8 @@ public:
 
     void setImageManager(const ImageManager *images);
     void setItemStyler(ItemStyler styler);
+    /// What the styler makes of an item.
+    ItemStyle itemStyle(int row, int item) const;
     /// Shown in place of rows; by default "Es sind keine Einträge vorhanden".
     void setEmptyText(const QString &text);
     QString emptyText() const;

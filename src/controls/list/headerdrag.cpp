@@ -1,0 +1,135 @@
+#include "controls/list/headerdrag.h"
+
+#include "controls/list/columnset.h"
+#include "controls/list/listdrawing.h"
+#include "controls/theme/theme.h"
+
+#include <QApplication>
+#include <QPainter>
+
+EdgeDrag::EdgeDrag(ColumnSet &columns, const HeaderGeometry::Grip &grip, QPoint start)
+    : m_columns(columns)
+    , m_grip(grip)
+    , m_start(start)
+    , m_startWidth(columns.column(grip.item).width)
+{
+    // Otherwise the column would grow to the left, and its edge stay behind the pointer.
+    m_columns.holdAutoSize(grip.afterAutoSize);
+}
+
+void EdgeDrag::moveTo(QPoint point)
+{
+    const int width = m_startWidth + m_grip.direction * (point.x() - m_start.x());
+    m_columns.setWidth(item(), m_columns.draggedWidth(item(), width));
+}
+
+HeaderDrag::Outcome EdgeDrag::finish(QPoint point)
+{
+    moveTo(point);
+    m_columns.holdAutoSize(false);
+    return m_columns.column(item()).width == m_startWidth ? Outcome::Nothing : Outcome::Resized;
+}
+
+void EdgeDrag::cancel()
+{
+    finish(m_start);
+}
+
+/// Lies over the list, and shows the dragged caption and where it would land.
+class CaptionDrag::Overlay : public QWidget
+{
+public:
+    Overlay(QWidget &list, const QPixmap &picture)
+        : QWidget(&list)
+        , m_picture(picture)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(list.rect());
+    }
+
+    void present(const QRect &caption, const QRect &marker)
+    {
+        update(QRegion(m_caption) + m_marker + caption + marker);
+        m_caption = caption;
+        m_marker = marker;
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor accent = Theme::color(Theme::Role::Accent);
+        painter.setOpacity(0.75);
+        painter.drawPixmap(m_caption.topLeft(), m_picture);
+        ListDrawing::drawEdges(painter, m_caption, ListDrawing::allEdges, accent);
+        painter.setOpacity(1);
+        painter.fillRect(m_marker, accent);
+    }
+
+private:
+    const QPixmap m_picture;
+    QRect m_caption;
+    QRect m_marker;
+};
+
+CaptionDrag::CaptionDrag(ColumnSet &columns, const HeaderGeometry &geometry,
+                         const HeaderGeometry::Caption &caption, QPoint start, QWidget &list,
+                         const QPixmap &picture)
+    : m_columns(columns)
+    , m_geometry(geometry)
+    , m_caption(caption)
+    , m_start(start)
+    , m_overlay(new Overlay(list, picture))
+{}
+
+CaptionDrag::~CaptionDrag()
+{
+    delete m_overlay;
+}
+
+void CaptionDrag::moveTo(QPoint point)
+{
+    if (m_overlay->isHidden() && (point - m_start).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const std::optional<HeaderGeometry::Gap> gap = gapAt(point);
+    m_overlay->present(m_caption.rect.translated(point - m_start), gap ? gap->marker : QRect());
+}
+
+HeaderDrag::Outcome CaptionDrag::finish(QPoint point)
+{
+    moveTo(point);
+    if (m_overlay->isHidden()) {
+        if (m_caption.inGroupBox || !m_columns.column(item()).has(ListColumn::NotSortable))
+            m_columns.toggleSorting(item());
+        return Outcome::Nothing;
+    }
+
+    const QList<int> before = arrangement();
+    const std::optional<HeaderGeometry::Gap> gap = gapAt(point);
+    if (gap && gap->inGroupBox) {
+        m_columns.group(item(), gap->index);
+    } else {
+        if (gap && !gap->marker.intersects(m_geometry.headerRect(item()).adjusted(-1, 0, 1, 0)))
+            m_columns.move(item(), gap->index);
+        if (m_caption.inGroupBox)
+            m_columns.ungroup(item());
+    }
+    return arrangement() == before ? Outcome::Nothing : Outcome::Reordered;
+}
+
+std::optional<HeaderGeometry::Gap> CaptionDrag::gapAt(QPoint point) const
+{
+    const std::optional<HeaderGeometry::Gap> gap = m_geometry.gapAt(point, m_columns);
+    const bool refused = gap && gap->inGroupBox && m_columns.column(item()).has(ListColumn::NotGroupable);
+    return refused ? std::nullopt : gap;
+}
+
+/// The items of the columns, followed by those of the grouping.
+QList<int> CaptionDrag::arrangement() const
+{
+    QList<int> items;
+    for (const ListColumn &column : m_columns.all())
+        items.append(column.item);
+    return items + m_columns.groupItems();
+}
