@@ -28,6 +28,7 @@ signals:
 
 private:
     void captureTypeAhead(int key, Qt::KeyboardModifiers modifiers);
+    void keepDroppedFiles(const QStringList &hostPaths);
 
     State &m_state;
     const Lists m_lists;

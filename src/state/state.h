@@ -101,7 +101,13 @@ struct State
     std::array<int, 21> lngFarPal{}; ///< The appointment colours, by colour number from 1.
     std::array<int, 4> lngLabFar{};  ///< The colours of flagged laboratory results, from 1.
 
+    // Tables of texts, with rows from 1, and whether they are loaded.
+    QList<QStringList> strTypLis; ///< The entry types: code, caption, -, colour.
+    QList<QStringList> strTheLis; ///< The therapists: code, -, name.
+    bool blnTypLis = false, blnTheLis = false;
+
     // What the user chose.
+    QStringList strRepPar;  ///< The files last dropped on the record list, from position 1.
     QList<QDate> datBehTag; ///< The treatment days.
     typSuFil udtSuAdre;     ///< The address list's type-ahead.
     typSuFil udtSuEint;     ///< The filter of all catalogue entries.
