@@ -8,6 +8,13 @@
 
 namespace {
 
+/// None once only the QWidget of \a widget is left, which screen readers may still ask about.
+QList<DateGrid::Item> itemsOf(const QWidget *widget)
+{
+    const auto *grid = qobject_cast<const DateGrid *>(widget);
+    return grid ? grid->items() : QList<DateGrid::Item>();
+}
+
 int currentIndex(const QList<DateGrid::Item> &items)
 {
     const auto found = std::ranges::find_if(items, &DateGrid::Item::current);
@@ -18,7 +25,7 @@ int currentIndex(const QList<DateGrid::Item> &items)
 class AccessibleItem : public QAccessibleInterface
 {
 public:
-    AccessibleItem(DateGrid &grid, int index)
+    AccessibleItem(QWidget &grid, int index)
         : m_grid(grid)
         , m_index(index)
     {}
@@ -55,9 +62,9 @@ public:
     }
 
 private:
-    DateGrid::Item item() const { return m_grid.items().value(m_index); }
+    DateGrid::Item item() const { return itemsOf(&m_grid).value(m_index); }
 
-    DateGrid &m_grid;
+    QWidget &m_grid;
     const int m_index;
 };
 
@@ -71,7 +78,7 @@ public:
 
     ~AccessibleGrid() override { std::ranges::for_each(m_items, QAccessible::deleteAccessibleInterface); }
 
-    int childCount() const override { return widgetCount() + int(grid().items().size()); }
+    int childCount() const override { return widgetCount() + int(itemsOf(widget()).size()); }
 
     QAccessibleInterface *child(int index) const override
     {
@@ -88,18 +95,18 @@ public:
 
     QAccessibleInterface *focusChild() const override
     {
-        const int index = grid().hasFocus() ? currentIndex(grid().items()) : -1;
+        const int index = widget()->hasFocus() ? currentIndex(itemsOf(widget())) : -1;
         return index < 0 ? QAccessibleWidget::focusChild() : item(index);
     }
 
 private:
-    DateGrid &grid() const { return *static_cast<DateGrid *>(widget()); }
     int widgetCount() const { return QAccessibleWidget::childCount(); }
 
     QAccessibleInterface *item(int index) const
     {
         while (m_items.size() <= index)
-            m_items << QAccessible::registerAccessibleInterface(new AccessibleItem(grid(), m_items.size()));
+            m_items << QAccessible::registerAccessibleInterface(
+                new AccessibleItem(*widget(), m_items.size()));
         return QAccessible::accessibleInterface(m_items[index]);
     }
 
