@@ -109,5 +109,5 @@ void SGrLa(State &state, const LookControls &controls, const QString &key)
             trap([&] { toggleList(*list, option->command, wrapColumn(controls, *list, state.lngAktAns)); });
     }
     for (ListView *list : controls.ordinaryLists())
-        list->update();
+        list->redraw();
 }

@@ -215,7 +215,12 @@ void ListView::setImageManager(const ImageManager *images)
 void ListView::setItemStyler(ItemStyler styler)
 {
     m_model->setItemStyler(std::move(styler));
-    update();
+    redraw();
+}
+
+void ListView::redraw()
+{
+    m_table->viewport()->update();
 }
 
 ItemStyle ListView::itemStyle(int row, int item) const

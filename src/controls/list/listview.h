@@ -83,6 +83,8 @@ public:
 
     void setImageManager(const ImageManager *images);
     void setItemStyler(ItemStyler styler);
+    /// Draws the rows again, for when the styler would now answer differently. update() does not reach them.
+    void redraw();
     /// What the styler makes of an item.
     ItemStyle itemStyle(int row, int item) const;
     /// Shown in place of rows; by default "Es sind keine Einträge vorhanden".
