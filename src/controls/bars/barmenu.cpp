@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidgetAction>
@@ -47,15 +48,16 @@ private:
 class Footer : public QWidget
 {
 public:
-    explicit Footer(const BarControl &control, QAction &action)
+    Footer(const BarControl &control, QAction &action)
     {
         auto *button = new QPushButton(control.icon(), Caption::plain(control.caption()));
         button->setToolTip(control.shownToolTip());
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, &action, &QAction::trigger);
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(6, 7, 6, 6);
-        layout->addWidget(button, 0, Qt::AlignRight);
+        layout->setContentsMargins(6, 7, 14, 6);
+        layout->addWidget(button, 1, Qt::AlignRight);
+        layout->addWidget(new QLabel(control.shortcutText()));
         setFocusPolicy(Qt::TabFocus);
     }
 

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int margin = 4;
-constexpr int rowSpacing = 3;
+constexpr int spacing = 3;
 
 bool isGap(const BarControl &control)
 {
@@ -25,7 +25,7 @@ bool introducesNext(const BarControl &control)
 
 int spacingAfter(const BarControl &control)
 {
-    return control.kind() == Bars::Kind::Button ? 0 : BarMetrics::padding;
+    return control.kind() == Bars::Kind::Button ? 0 : spacing;
 }
 
 } // namespace
@@ -60,10 +60,10 @@ QSize ToolBar::sizeHint() const
 
 int ToolBar::heightForWidth(int width) const
 {
-    int bottom = rowSpacing + BarMetrics::rowHeight(fontMetrics());
+    int bottom = spacing + BarMetrics::rowHeight(fontMetrics());
     for (const QRect &place : arrange(width))
         bottom = std::max(bottom, place.bottom() + 1);
-    return bottom + rowSpacing + 1;
+    return bottom + spacing + 1;
 }
 
 void ToolBar::showEvent(QShowEvent *)
@@ -117,7 +117,7 @@ QList<QRect> ToolBar::arrange(int width) const
     }
 
     QList<QRect> places;
-    QPoint next(0, rowSpacing + (m_position == Position::Bottom));
+    QPoint next(0, spacing + (m_position == Position::Bottom));
     for (qsizetype i = 0; i < widths.size(); ++i) {
         const BarControl &control = *m_controls[i];
         if (total > room && isGap(control)) {
@@ -126,7 +126,7 @@ QList<QRect> ToolBar::arrange(int width) const
         }
         const int following = introducesNext(control) ? spacingAfter(control) + widths.value(i + 1) : 0;
         if (next.x() > 0 && next.x() + widths[i] + following > room)
-            next = {0, next.y() + rowHeight + rowSpacing};
+            next = {0, next.y() + rowHeight + spacing};
         places.append(QRect(margin + next.x(), next.y(), widths[i], rowHeight));
         next.rx() += widths[i] + spacingAfter(control);
     }
