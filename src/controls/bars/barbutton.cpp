@@ -10,7 +10,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <span>
 
 using namespace BarMetrics;
 using Theme::Role;
@@ -33,21 +32,6 @@ void paintArrow(QPainter &painter, const QRect &area)
     const QPointF chevron[] = {centre + QPointF(-3, -1), centre + QPointF(0, 2), centre + QPointF(3, -1)};
     painter.setPen(QPen(painter.pen().color(), 1.2));
     painter.drawPolyline(chevron, std::size(chevron));
-}
-
-/// A picture that was coloured for light panels, for use on a dark one: ink takes \a color, white lets the
-/// background through.
-QPixmap inOneColor(const QPixmap &picture, QColor color)
-{
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width())) {
-            const int ink = 255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-            color.setAlpha(qAlpha(pixel) * std::min(3 * ink / 2, 255) / 255);
-            pixel = color.rgba();
-        }
-    }
-    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -249,8 +233,12 @@ void BarButton::paintIcon(QPainter &painter, const QPoint &topLeft) const
 {
     const QSize size(iconExtent(), iconExtent());
     QPixmap pixmap = icon().pixmap(size, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    if (m_onChrome)
-        pixmap = inOneColor(pixmap, textColor());
+    if (m_onChrome && !pixmap.isNull()) {
+        // The pictures' colours are chosen for light panels.
+        QPainter tint(&pixmap);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(pixmap.rect(), textColor());
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(topLeft, size), pixmap);
 }
