@@ -1,5 +1,7 @@
 #include "platform/codepage.h"
 
+#include <QList>
+
 #include <string_view>
 
 namespace {
