@@ -1,0 +1,239 @@
+#include "shell/frmmain.h"
+
+#include "controls/bars/commandbars.h"
+#include "controls/basic/notification.h"
+#include "controls/basic/widgets.h"
+#include "controls/calendar/calendarview.h"
+#include "controls/images/imagemanager.h"
+#include "controls/list/listview.h"
+#include "controls/theme/theme.h"
+#include "panes/sgrla.h"
+#include "panes/slayo.h"
+#include "platform/conversions.h"
+#include "platform/errortrap.h"
+#include "settings/basreg.h"
+#include "settings/baswindow.h"
+#include "settings/clsfenster.h"
+#include "settings/switching.h"
+#include "shell/forms.h"
+#include "shell/frames.h"
+#include "shell/recordentrybar.h"
+#include "shell/spopu.h"
+#include "shell/viewswitch.h"
+#include "shell/viewtable.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+/// A window that is no larger than this keeps the rectangle that was saved before.
+constexpr QSize tooSmallToSave(640, 450);
+constexpr QSize smallestWindow(480, 360);
+
+/// The settings keys of the display toggles, from CmdId::Pagebreak on.
+constexpr const char *displayToggleKeys[] = {"GrdZei", "GrdGkp", "GrdMkr", "GrdGrl", "GrdPrv"};
+
+/// The ground of the main area.
+class Workspace : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), Theme::color(Theme::Role::Workspace));
+    }
+};
+
+} // namespace
+
+frmMain::frmMain(State &state, Forms &forms)
+    : imgManag(make<ImageManager>("imgManag", this))
+    , comBar01(make<CommandBars>("comBar01", this))
+    , dcpDoc01(make<DockingManager>("dcpDoc01", comBar01))
+    , mainArea(make<Workspace>("mainArea", dcpDoc01))
+    , frmRahm1(makeHidden<RecordEntryBar>("frmRahm1", state, mainArea))
+    , repCont1(makeHidden<ListView>("repCont1", mainArea))
+    , repCont2(makeHidden<ListView>("repCont2", mainArea))
+    , repCont4(makeHidden<ListView>("repCont4", mainArea))
+    , repCont6(makeHidden<ListView>("repCont6", mainArea))
+    , repCont8(makeHidden<ListView>("repCont8", mainArea))
+    , calCont1(makeHidden<CalendarView>("calCont1", mainArea))
+    , frmRahm2(makeHidden<InvoiceTotals>("frmRahm2", mainArea))
+    , frmRahm3(makeHidden<DocumentsFrame>("frmRahm3", mainArea))
+    , frmRahm4(makeHidden<PrintedFormFrame>("frmRahm4", mainArea))
+    , frmRahm5(makeHidden<QWidget>("frmRahm5", mainArea))
+    , popCont1(make<Notification>("popCont1", this))
+    , popCont2(make<Notification>("popCont2", this))
+    , popCont3(make<Notification>("popCont3", this))
+    , m_state(state)
+    , m_forms(forms)
+{
+    setObjectName("frmMain");
+    setWindowTitle("Praxis");
+    setMinimumSize(smallestWindow);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(comBar01);
+    dcpDoc01->setCentralWidget(mainArea);
+    mainArea->installEventFilter(this);
+
+    connect(comBar01, &CommandBars::executed, this, &frmMain::comBar01_Execute);
+    connect(dcpDoc01, &DockingManager::paneAction, this, &frmMain::dcpDoc01_PaneAction);
+    connect(calCont1, &CalendarView::mousePressed, this, &frmMain::selectAppointmentAt);
+    connect(frmRahm1, &RecordEntryBar::notify, this,
+            [this](const QString &caption, const QString &text, int iconId) {
+                SPopu(m_state, *this, caption, text, iconId);
+            });
+    for (Notification *notification : notifications()) {
+        connect(notification, &Notification::itemClicked, notification, [notification](int id) {
+            if (id == toInt(PopId::CloseButton))
+                notification->close();
+        });
+    }
+}
+
+void frmMain::SPosi()
+{
+    const View *view = findView(m_state.lngAktAns);
+    if (isMinimized() || !view)
+        return;
+
+    QRect free = mainArea->rect();
+    if (view->shows(View::EntryBar)) {
+        const int top = std::max(fromTwips(400), frmRahm1->sizeHint().height());
+        const int bottom = std::max(fromTwips(460), frmRahm2->sizeHint().height());
+        const int between = std::max(0, free.height() - top - bottom);
+        frmRahm1->setGeometry(0, 0, free.width(), top);
+        frmRahm2->setGeometry(0, top + between, free.width(), bottom);
+        free.setRect(0, top, free.width(), between);
+    }
+
+    const std::pair<View::Control, QWidget *> fillers[] = {
+        {View::List1, repCont1},     {View::List2, repCont2},       {View::List4, repCont4},
+        {View::List6, repCont6},     {View::List8, repCont8},       {View::Calendar, calCont1},
+        {View::Documents, frmRahm3}, {View::PrintedForm, frmRahm4}, {View::PrintedForm, frmRahm5},
+    };
+    for (const auto &[control, widget] : fillers) {
+        if (view->shows(control))
+            widget->setGeometry(free);
+    }
+}
+
+void frmMain::saveLayout()
+{
+    SSpSav(m_state, m_forms.lists(), *dcpDoc01);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mainArea && event->type() == QEvent::Resize && !m_state.blnBeschf)
+        SPosi();
+    return false;
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange
+        || (event->type() == QEvent::ActivationChange && isActiveWindow()))
+        SPosi();
+    QWidget::changeEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    FClos();
+    WindowTime(m_state, 1);
+    WindowTime(m_state, 3);
+    for (Notification *notification : notifications())
+        notification->close();
+    m_forms.unload();
+    event->accept();
+}
+
+void frmMain::comBar01_Execute(int id)
+{
+    if (m_state.blnBeschf)
+        return;
+    if (id == CmdId::TabWechsel)
+        FTabu();
+    else
+        FComm(id);
+}
+
+void frmMain::FTabu()
+{
+    const Switching guard(m_state, *this);
+    if (const std::optional<int> tab = comBar01->ribbon().selectedTab()) {
+        m_state.lngAktAns = TabId{*tab};
+        if (TabId *lastView = m_state.lastView(m_state.lngAktMod))
+            *lastView = m_state.lngAktAns;
+    }
+    SButt(m_state, m_forms);
+    m_state.strLetAns = QString::number(toInt(m_state.lngAktAns));
+}
+
+void frmMain::FComm(int id)
+{
+    if (id >= CmdId::Pagebreak && id <= CmdId::Previewline)
+        SGrLa(m_state, m_forms.lookControls(), displayToggleKeys[id - CmdId::Pagebreak]);
+    else if (id == CmdId::SaveLayout)
+        saveLayout();
+    else if (id >= CmdId::StyleBlue && id <= CmdId::StyleAqua)
+        SLayo(m_state, *this, comBar01->actionTable(), id - CmdId::StyleBlue + 1);
+}
+
+void frmMain::dcpDoc01_PaneAction(DockingManager::Action action, int paneId)
+{
+    if (m_state.blnBeschf)
+        return;
+
+    if (action == DockingManager::Action::Expanded) {
+        if (m_state.lngAktAns == TabId::Patientenrechnung)
+            m_state.intKatPan = PanId{paneId};
+        return;
+    }
+
+    if (const View *view = findView(m_state.lngAktAns); view && view->paneFlag.variable) {
+        const bool autoHidden = action == DockingManager::Action::Unpinned;
+        m_state.*view->paneFlag.variable = autoHidden;
+        const ErrorTrap trap("dcpDoc01_PaneAction", m_state.blnGlDbug);
+        trap([&] { IniWrSt(m_state.strIniPfa, "GUI", view->paneFlag.key, booleanText(autoHidden)); });
+    }
+    saveLayout();
+}
+
+void frmMain::selectAppointmentAt(const QPoint &position)
+{
+    if (const std::optional<int> appointment = calCont1->hitTest(position).appointment)
+        calCont1->selectAppointment(*appointment);
+}
+
+void frmMain::FClos()
+{
+    clsFenster placement(this);
+    placement.FenSav();
+
+    const auto write = [this](const QString &section, const QString &key, int value) {
+        IniWrSt(m_state.strIniPfa, section, key, QString::number(value));
+    };
+    const auto writeAll = [&] {
+        write("GUI", "FenMax", placement.FeSta);
+        if (placement.FeSta == clsFenster::Normal && placement.FeBre > tooSmallToSave.width()
+            && placement.FeHoh > tooSmallToSave.height()) {
+            write("GUI", "FenLin", placement.FeLin);
+            write("GUI", "FenObe", placement.FeObn);
+            write("GUI", "FenBre", placement.FeBre);
+            write("GUI", "FenHoh", placement.FeHoh);
+        }
+        write("System", "LasSht", toInt(m_state.lngAktMod));
+        for (int position = 0; const TabId *view : m_state.lastViews())
+            write("System", QString("LasTa%1").arg(position++), toInt(*view));
+    };
+    const ErrorTrap trap("FClos", m_state.blnGlDbug);
+    trap([&] { writeTogether(m_state.strIniPfa, writeAll); });
+}

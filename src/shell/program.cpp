@@ -1,0 +1,137 @@
+#include "shell/program.h"
+
+#include "commands/smenu.h"
+#include "controls/bars/commandbars.h"
+#include "lists/listevents.h"
+#include "panes/sdocp.h"
+#include "panes/slayo.h"
+#include "platform/conversions.h"
+#include "platform/paths.h"
+#include "settings/baswindow.h"
+#include "settings/clsfenster.h"
+#include "settings/settingsreader.h"
+#include "settings/sreg.h"
+#include "settings/switching.h"
+#include "shell/frmdptask.h"
+#include "shell/frmmain.h"
+#include "shell/recordentrybar.h"
+#include "shell/sopn.h"
+#include "shell/viewswitch.h"
+
+#include <QToolButton>
+
+namespace {
+
+struct Switch
+{
+    const char *section;
+    const char *key;
+    bool State::*variable;
+};
+
+// clang-format off
+/// Failures are shown from GlDbug on.
+constexpr Switch switches[] = {
+    {"GUI",    "TskAni", &State::blnTskAni},
+    {"System", "GlDbug", &State::blnGlDbug},
+    {"System", "PopFen", &State::blnPopFen},
+    {"System", "TiSpOp", &State::blnTiSpOp},
+    {"System", "KraFoc", &State::blnKraFoc},
+    {"System", "KraEdi", &State::blnKraEdi},
+    {"System", "MulMa1", &State::blnMulMa1},
+    {"System", "MulMa2", &State::blnMulMa2},
+    {"System", "MulMa3", &State::blnMulMa3},
+    {"System", "MulMa4", &State::blnMulMa4},
+    {"System", "MulMa5", &State::blnMulMa5},
+    {"System", "MulMa6", &State::blnMulMa6},
+    {"System", "MulMa7", &State::blnMulMa7},
+    {"System", "MulMa8", &State::blnMulMa8},
+    {"System", "MulMa9", &State::blnMulMa9},
+    {"System", "TimAkt", &State::blnTimAkt},
+    {"Layout", "ZeiMar", &State::blnZeiMar},
+    {"Layout", "DocLay", &State::blnDocLay},
+};
+// clang-format on
+
+void readPlacement(const SettingsReader &settings, clsFenster &objFenst)
+{
+    settings.read("GUI", "FenMax", objFenst.FeSta);
+    settings.read("GUI", "FenLin", objFenst.FeLin);
+    settings.read("GUI", "FenObe", objFenst.FeObn);
+    settings.read("GUI", "FenBre", objFenst.FeBre);
+    settings.read("GUI", "FenHoh", objFenst.FeHoh);
+}
+
+} // namespace
+
+Program::Program(const QString &programFolder, const QString &name)
+{
+    state.programFolder = programFolder;
+    state.strExeNam = name;
+}
+
+void Program::Main()
+{
+    frmMain &window = forms.mainWindow();
+    {
+        const Switching guard(state, window);
+        state.blnLaden = true;
+        state.strWinVer = WindowVers();
+        state.blnKlSchr = WindowFont();
+        SReg(state, &window);
+
+        clsFenster objFenst(&window);
+        state.lngArbHoh = clsFenster::FenMet(clsFenster::WorkAreaHeight);
+        readPlacement(SettingsReader(state, "Main"), objFenst);
+        readSettings();
+        setUpInterface();
+        objFenst.FenMov();
+        window.SPosi();
+        state.blnLaden = false;
+    }
+    window.show();
+}
+
+void Program::readSettings()
+{
+    const SettingsReader settings(state, "Main");
+    state.intMenAni = lastDigit(settings.text("GUI", "MenAni")).value_or(0);
+    state.intPrgLay = lastDigit(settings.text("GUI", "PrgLay")).value_or(0);
+    for (const Switch &entry : switches)
+        settings.read(entry.section, entry.key, state.*entry.variable);
+    settings.read("Layout", "ZeiFar", state.lngZeiFar);
+
+    state.strAktKno = "P01";
+    state.lngAktMod = settings.boolean("System", "StaSei").value_or(true)
+                          ? ShtId::Start
+                          : ShtId{settings.longNumber("System", "LasSht").value_or(0)};
+    for (int position = 0; TabId * view : state.lastViews())
+        *view = TabId{settings.longNumber("System", QString("LasTa%1").arg(position++)).value_or(0)};
+    state.strLetAns = "0";
+    state.datBehTag = {QDate::currentDate()};
+}
+
+void Program::setUpInterface()
+{
+    frmMain &window = forms.mainWindow();
+    window.setWindowIcon(QIcon(hostPath(state.programFolder + "\\Skins\\praxis.png")));
+
+    const CommandTables tables = SMeLi();
+    SLayo(state, window, window.comBar01->actionTable(), 0);
+    SMenu(state, tables, *window.comBar01, *window.imgManag, *window.frmRahm1->btnDatu1);
+    SDocp(state, *window.dcpDoc01, *window.comBar01, *window.imgManag,
+          [this](PanId pane) { return &forms.form(pane); });
+    SInit(state, forms.lookControls());
+    STask(state, forms);
+    SOpn(state, forms);
+    SBuSt(state, forms);
+
+    const Lists lists = forms.lists();
+    SSpLa1(state, lists);
+    SSpLa2(state, lists);
+    SSpLa8(state, lists);
+    SSpLaK(state, lists);
+    SSpLa(state, lists);
+    QObject::connect(new ListEvents(state, lists, &window), &ListEvents::layoutChanged, &window,
+                     &frmMain::saveLayout);
+}

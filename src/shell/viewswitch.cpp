@@ -1,0 +1,178 @@
+#include "shell/viewswitch.h"
+
+#include "controls/bars/commandbars.h"
+#include "controls/basic/textfield.h"
+#include "controls/calendar/calendarview.h"
+#include "controls/calendar/datepicker.h"
+#include "controls/docking/dockingmanager.h"
+#include "controls/list/listview.h"
+#include "controls/navigation/navigationbar.h"
+#include "controls/navigation/treeview.h"
+#include "lists/frmdpliun.h"
+#include "panes/sinit.h"
+#include "platform/errortrap.h"
+#include "settings/baswindow.h"
+#include "settings/switching.h"
+#include "shell/forms.h"
+#include "shell/frames.h"
+#include "shell/frmdptask.h"
+#include "shell/frmmain.h"
+#include "shell/moduleforms.h"
+#include "shell/recordentrybar.h"
+#include "shell/viewtable.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using enum PanId;
+
+/// The panes that views open and close: all but the navigation pane.
+constexpr PanId viewPanes[] = {PanLiUn,  PanTop1,  PanTop2,  PanTop3,  PanKatDE, PanKatGE, PanKatBE,
+                               PanKatME, PanKatLE, PanKatAE, PanKatTE, PanKatRE, PanKatPE};
+
+void applyControls(const View &view, Forms &forms)
+{
+    const auto apply = [&view](View::Control control, QWidget *widget) {
+        widget->setVisible(view.shows(control));
+    };
+
+    const frmMain &window = forms.mainWindow();
+    apply(View::EntryBar, window.frmRahm1);
+    apply(View::Totals, window.frmRahm2);
+    apply(View::Documents, window.frmRahm3);
+    apply(View::PrintedForm, window.frmRahm4);
+    apply(View::List1, window.repCont1);
+    apply(View::List2, window.repCont2);
+    apply(View::List4, window.repCont4);
+    apply(View::List6, window.repCont6);
+    apply(View::List8, window.repCont8);
+    apply(View::Calendar, window.calCont1);
+    apply(View::PatientFields, forms.patient().txtDeta2);
+    apply(View::PatientFields, forms.patient().txtDeta4);
+    apply(View::AddressTree, forms.adresse().trvList1);
+    apply(View::CatalogueTree, forms.kataloge().trvList2);
+
+    if (view.opens(PanLiUn)) {
+        apply(View::List3, forms.listPane().repCont3);
+        apply(View::List5, forms.listPane().repCont5);
+    }
+    if (view.shows(View::MonthPicker | View::TerminFrame)) {
+        apply(View::MonthPicker, forms.termin().dtpDatu7);
+        apply(View::TerminFrame, forms.termin().frmRahm1);
+    }
+}
+
+void openPanes(const View &view, DockingManager &dcpDoc01, const ErrorTrap &trap)
+{
+    for (const PanId pane : viewPanes)
+        trap([&] { dcpDoc01.pane(toInt(pane)).setClosed(!view.opens(pane)); });
+}
+
+void applyPaneFlag(const View &view, const State &state, DockingManager &dcpDoc01, const ErrorTrap &trap)
+{
+    for (const PanId pane : view.catalogues)
+        trap([&] { dcpDoc01.pane(toInt(pane)).setAutoHidden(state.*view.paneFlag.variable); });
+}
+
+void setUpOnEntry(const View &view, const State &state, Forms &forms)
+{
+    switch (view.entry) {
+    case View::Entry::Nothing:
+        break;
+    case View::Entry::Columns:
+        SSpLa(state, forms.lists());
+        break;
+    case View::Entry::CalendarKind:
+        applyCalendarKind(*forms.mainWindow().calCont1, state.intKalAnz);
+        break;
+    case View::Entry::Catalogue:
+        forms.kataloge().trvList2->clear();
+        SSpLaK(state, forms.lists());
+        break;
+    }
+}
+
+} // namespace
+
+void applyToolBars(const State &state, Forms &forms)
+{
+    const View *view = findView(state.lngAktAns);
+    const CommandBars &comBar01 = *forms.mainWindow().comBar01;
+    comBar01.toolBar("ID_Suche")->setVisible(view && view->searchBar && state.*view->searchBar);
+    comBar01.toolBar("ID_ABC")->setVisible(view && view->letterBar);
+}
+
+void SButt(State &state, Forms &forms)
+{
+    const ErrorTrap trap("SButt", state.blnGlDbug);
+    frmMain &window = forms.mainWindow();
+    DockingManager &dcpDoc01 = *window.dcpDoc01;
+    const View *view = findView(state.lngAktAns);
+
+    applyToolBars(state, forms);
+    if (view) {
+        applyControls(*view, forms);
+        openPanes(*view, dcpDoc01, trap);
+        if (view->id == TabId::Patientenrechnung)
+            trap([&] { dcpDoc01.pane(toInt(state.intKatPan)).select(); });
+        applyPaneFlag(*view, state, dcpDoc01, trap);
+    }
+
+    // Only the layouts catch up here; input waits until the switch is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    dcpDoc01.arrange();
+    window.SPosi();
+
+    if (view && view->addressNode) {
+        trap([&] { forms.adresse().trvList1->selectNode(view->addressNode); });
+        state.strAktKno = view->addressNode;
+    }
+    if (view && state.strLetAns.toInt() != toInt(view->id))
+        setUpOnEntry(*view, state, forms);
+    if (state.blnTimAkt)
+        WindowTime(state, 3);
+}
+
+void SBuSt(const State &state, Forms &forms)
+{
+    const ErrorTrap trap("SBuSt", state.blnGlDbug);
+    DockingManager &dcpDoc01 = *forms.mainWindow().dcpDoc01;
+
+    trap([&] { dcpDoc01.pane(toInt(PanTask)).setClosed(false); });
+    if (const View *view = findView(state.lngAktAns)) {
+        applyControls(*view, forms);
+        openPanes(*view, dcpDoc01, trap);
+        applyPaneFlag(*view, state, dcpDoc01, trap);
+    }
+}
+
+void enterModule(State &state, RibbonBar &ribbon)
+{
+    ribbon.setMinimized(state.lngAktMod == ShtId::Start);
+    const TabId *lastView = state.lastView(state.lngAktMod);
+    if (!lastView)
+        return;
+
+    ribbon.clearSelection();
+    for (const RibbonTab &tab : ribbon.tabs())
+        ribbon.setTabVisible(tab.id, moduleOf(TabId{tab.id}) == state.lngAktMod);
+    state.lngAktAns = *lastView;
+}
+
+void STaSe(State &state, Forms &forms, ShtId module, bool selectItem)
+{
+    const ErrorTrap trap("STaSe", state.blnGlDbug);
+    frmMain &window = forms.mainWindow();
+    RibbonBar &ribbon = window.comBar01->ribbon();
+    const Switching guard(state, window);
+
+    state.lngAktMod = module;
+    if (selectItem)
+        forms.navigationPane().shtCut01->selectItem(toInt(module));
+    enterModule(state, ribbon);
+    if (module != ShtId::Start)
+        trap([&] { ribbon.selectTab(toInt(state.lngAktAns)); });
+    SButt(state, forms);
+    state.strLetAns = QString::number(toInt(state.lngAktAns));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "state/ids.h"
+
+class Forms;
+class RibbonBar;
+struct State;
+
+/// Applies the current view: its toolbars, controls and panes, the layout of the main area and, if the
+/// view has really changed, its columns. The caller holds a Switching guard.
+void SButt(State &state, Forms &forms);
+
+/// Gives the main window the controls and panes of the view that it starts in.
+void SBuSt(const State &state, Forms &forms);
+
+/// Switches to \a module and its last view. With \a selectItem the navigation bar follows.
+void STaSe(State &state, Forms &forms, ShtId module, bool selectItem);
+
+/// Shows the current module's tabs and makes its last view the current one.
+void enterModule(State &state, RibbonBar &ribbon);
+
+/// Shows the search and letter toolbars that the current view has, and hides the others.
+void applyToolBars(const State &state, Forms &forms);

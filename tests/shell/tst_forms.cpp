@@ -1,0 +1,190 @@
+#include "runningprogram.h"
+
+#include "controls/basic/notification.h"
+#include "controls/basic/textfield.h"
+#include "controls/basic/updown.h"
+#include "controls/navigation/treeview.h"
+#include "platform/conversions.h"
+#include "shell/frames.h"
+#include "shell/moduleforms.h"
+#include "shell/recordentrybar.h"
+#include "shell/spopu.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Puts \a text into the field, leaves it with \a key, and gives what it then holds.
+QString enter(QLineEdit &field, const QString &text, Qt::Key key = Qt::Key_Tab)
+{
+    field.setFocus();
+    field.setText(text);
+    QTest::keyClick(&field, key);
+    return field.text();
+}
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyAFutureTreatmentDayIsAnnounced()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Patientenrechnung);
+        const RecordEntryBar &bar = *program.window().frmRahm1;
+        const Notification &notification = *program.window().popCont1;
+        const QDate today = QDate::currentDate();
+        QCOMPARE(bar.txtDatu1->text(), today.toString("dd.MM.yyyy"));
+
+        QCOMPARE(enter(*bar.txtDatu1, "5.3.10"), "05.03.2010");
+        QVERIFY(bar.cmbTypen->hasFocus());
+        QCOMPARE(program.state().datBehTag, QList{QDate(2010, 3, 5)});
+        QCOMPARE(enter(*bar.txtDatu1, "morgen", Qt::Key_Backtab), "morgen");
+        QVERIFY(bar.cmbTypen->hasFocus());
+        enter(*bar.txtDatu1, dateText(today) + " 23:59");
+        QVERIFY(notification.isHidden());
+
+        const QString tomorrow = enter(*bar.txtDatu1, dateText(today.addDays(1)));
+        QVERIFY(notification.isVisible());
+        QCOMPARE(notification.windowTitle(), tomorrow + " liegt in der Zukunft!");
+    }
+
+    void upDownStepsOnlyADate()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Patientenrechnung);
+        const RecordEntryBar &bar = *program.window().frmRahm1;
+        const auto buttons = bar.UpDown1->findChildren<QToolButton *>();
+        const auto step = [&](const QString &text, int button) {
+            bar.txtDatu1->setText(text);
+            QTest::mouseClick(buttons.at(button), Qt::LeftButton);
+            return bar.txtDatu1->text();
+        };
+        QCOMPARE(step("31.12.2019", 0), "01.01.2020");
+        QCOMPARE(step("1.3.20", 1), "29.02.2020");
+        QCOMPARE(step("kein Datum", 0), "kein Datum");
+    }
+
+    void combosClearAndOpen()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Patientenrechnung);
+        const RecordEntryBar &bar = *program.window().frmRahm1;
+        bar.cmbBezei->setEditText("alt");
+        bar.cmbZiffe->setFocus();
+        QCOMPARE(bar.cmbBezei->currentText(), "");
+        QTest::keyClicks(bar.cmbZiffe, "250\t");
+        QCOMPARE(bar.cmbZiffe->currentText(), "");
+
+        bar.cmbBezei->addItem("Beratung");
+        bar.cmbBezei->setEditText("x");
+        QTest::keyClick(bar.cmbBezei, Qt::Key_Down);
+        QTRY_VERIFY(bar.cmbBezei->view()->isVisible());
+        QCOMPARE(bar.cmbBezei->currentText(), "x");
+    }
+
+    void printedFormFieldsAreNormalised()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Belege);
+        const PrintedFormFrame &frame = *program.window().frmRahm4;
+        QCOMPARE(enter(*frame.txtSumme, "1234567,89", Qt::Key_Return), "1.234.567,89");
+        QVERIFY(frame.txtReTex->hasFocus());
+        QCOMPARE(enter(*frame.txtSumme, "viel"), "0,00");
+        for (QLineEdit *field : {frame.txtDaVon, frame.txtDaBis, frame.txtDaNeu}) {
+            QCOMPARE(enter(*field, "1.2.24"), "01.02.2024");
+            QCOMPARE(enter(*field, "31.2.24"), "31.2.24");
+        }
+    }
+
+    void notificationsTakeTheLowestFreeSlot()
+    {
+        RunningProgram program({{"System", "PopTim", "40"}});
+        program.state().programFolder = "\\nowhere"; // The close button has no picture.
+        const auto all = program.window().notifications();
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const char *caption : {"1", "2", "3", "4"})
+            SPopu(program.state(), program.window(), caption, "Text", 801);
+        for (int slot = 0; const Notification *notification : all) {
+            QCOMPARE(notification->displayTime(), 40s);
+            QCOMPARE(QRect(notification->pos(), notification->size()),
+                     QRect(workArea.width() - 300, workArea.height() - 120 * (slot + 1), 300, 120));
+            QCOMPARE(notification->windowTitle(), QString::number(++slot));
+        }
+
+        for (QLabel *item : all[0]->findChildren<QLabel *>())
+            QTest::mouseClick(item, Qt::LeftButton);
+        QVERIFY(all[0]->isVisible());
+        QTest::mouseClick(all[0]->findChild<QToolButton *>(), Qt::LeftButton);
+        QVERIFY(all[0]->isHidden() && all[1]->isVisible());
+
+        all[0]->setDisplayTime(20ms);
+        SPopu(program.state(), program.window(), "5", "Text", 801);
+        QCOMPARE(all[0]->windowTitle(), "5");
+        QCOMPARE(all[0]->findChildren<QLabel *>().size(), 3);
+        QTRY_VERIFY(all[0]->isHidden());
+
+        program.state().blnPopFen = false;
+        SPopu(program.state(), program.window(), "6", "Text", 801);
+        QVERIFY(all[0]->isHidden());
+    }
+
+    void dropChoosesTheAddressGroup()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Adressen);
+        TreeView &tree = *program.forms().adresse().trvList1;
+        QCOMPARE(tree.selectedNode(), "P01");
+        const auto dropAt = [&tree](const QPoint &position) {
+            const QMimeData data;
+            QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QDropEvent drop(position, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(tree.viewport(), &enter);
+            QApplication::sendEvent(tree.viewport(), &move);
+            const QString highlighted = tree.dropHighlight();
+            QApplication::sendEvent(tree.viewport(), &drop);
+            return highlighted;
+        };
+
+        program.state().udtSuAdre.text = "M";
+        QCOMPARE(dropAt(tree.viewport()->rect().bottomLeft()), "");
+        QCOMPARE(program.state().udtSuAdre.text, "M");
+
+        QCOMPARE(dropAt(tree.visualItemRect(tree.topLevelItem(0)->child(2)).center()), "P03");
+        QCOMPARE(tree.dropHighlight(), "");
+        QCOMPARE(program.state().strAktKno, "P03");
+        QCOMPARE(program.state().udtSuAdre, udtSuLeer);
+
+        program.goTo(TabId::Mandanten);
+        QCOMPARE(tree.selectedNode(), "P02");
+        QCOMPARE(program.state().strAktKno, "P02");
+    }
+
+    void patientFieldsShareWhatThePictureLeaves()
+    {
+        frmSC_Patient form;
+        form.resize(200, 337);
+        form.show();
+        QCOMPARE(form.txtDeta4->geometry(), QRect(3, 137, 194, 100));
+        QCOMPARE(form.txtDeta2->geometry(), QRect(3, 238, 194, 96));
+        form.resize(100, 100);
+        QTRY_COMPARE(form.txtDeta2->height(), 0);
+        QCOMPARE(form.lblDeta5->width(), 0);
+    }
+};
+
+PRAXIS_TEST_MAIN(TestForms)
+#include "tst_forms.moc"

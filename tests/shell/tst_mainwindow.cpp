@@ -1,0 +1,298 @@
+#include "runningprogram.h"
+
+#include "controls/calendar/calendarview.h"
+#include "controls/list/listview.h"
+#include "controls/navigation/treeview.h"
+#include "controls/theme/theme.h"
+#include "shell/moduleforms.h"
+#include "shell/recordentrybar.h"
+#include "shell/viewswitch.h"
+
+namespace {
+
+/// The view-dependent controls that show, by name.
+QString shownControls(RunningProgram &program)
+{
+    QStringList shown;
+    for (const char *name :
+         {"calCont1", "dtpDatu7", "frmRahm1", "frmRahm2", "frmRahm3", "frmRahm4", "frmRahm5",
+          "repCont1", "repCont2", "repCont3", "repCont4", "repCont5", "repCont6", "repCont8",
+          "trvList1", "trvList2", "txtDeta2", "txtDeta4", "txtReTex", "ID_ABC",   "ID_Suche"}) {
+        for (const QWidget *control : program.window().findChildren<QWidget *>(name)) {
+            if (control->isVisible())
+                shown << name;
+        }
+    }
+    return shown.join(' ');
+}
+
+/// The open panes but the navigation pane, by id.
+QString openPanes(RunningProgram &program)
+{
+    QStringList open;
+    for (const int id : {9403, 9405, 9406, 9407, 9501, 9502, 9503, 9504, 9505, 9506, 9507, 9508, 9509}) {
+        if (!program.window().dcpDoc01->pane(id).isClosed())
+            open << QString::number(id);
+    }
+    return open.join(' ');
+}
+
+QList<int> visibleTabs(RunningProgram &program)
+{
+    QList<int> ids;
+    for (const RibbonTab &tab : program.ribbon().tabs()) {
+        if (tab.isVisible)
+            ids << tab.id;
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewShowsItsControlsAndPanes_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("controls");
+        QTest::addColumn<QString>("panes");
+        const auto row = [](int view, const char *controls, const char *panes = "") {
+            QTest::addRow("%d", view) << view << controls << panes;
+        };
+        row(9100, "");
+        row(9110, "repCont2 trvList1 ID_ABC");
+        row(9111, "repCont2");
+        row(9120, "repCont5 txtDeta2 txtDeta4", "9403");
+        row(9121, "repCont6 txtDeta2 txtDeta4", "9406 9507");
+        row(9122, "frmRahm1 frmRahm2 repCont3 repCont6 txtDeta2 txtDeta4",
+            "9403 9405 9501 9502 9503 9504 9505");
+        row(9123, "frmRahm4 repCont5 txtDeta2 txtDeta4 txtReTex", "9403 9508");
+        row(9124, "frmRahm3 txtDeta2 txtDeta4", "9403");
+        row(9130, "repCont4");
+        row(9131, "repCont1 ID_Suche");
+        row(9132, "repCont1");
+        row(9133, "repCont1");
+        row(9140, "calCont1 dtpDatu7", "9506");
+        row(9141, "frmRahm1 repCont1");
+        row(9142, "calCont1 dtpDatu7", "9506");
+        row(9143, "calCont1 dtpDatu7", "9506");
+        row(9150, "repCont5 repCont6", "9403 9407 9509");
+        row(9151, "repCont5 repCont6", "9403 9509");
+        row(9160, "");
+        row(9161, "");
+        row(9170, "repCont8 trvList2 ID_ABC");
+        row(9171, "repCont8 trvList2 ID_ABC ID_Suche");
+    }
+
+    /// Once by a switch from the fullest view, and once as the view that the program starts in.
+    void viewShowsItsControlsAndPanes()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, controls);
+        QFETCH(QString, panes);
+        RunningProgram program(
+            {{"System", "StaSei", "0"}, {"Layout", "SuPost", "-1"}, {"Layout", "SuKett", "-1"}});
+        program.goTo(TabId::Patientenrechnung);
+        program.goTo(TabId{view});
+
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1)
+                program.restart();
+            QCOMPARE(toInt(program.state().lngAktAns), view);
+            QCOMPARE(program.ribbon().selectedTab().value_or(9100), view);
+            QCOMPARE(program.ribbon().isMinimized(), view == 9100);
+            for (const int tab : visibleTabs(program))
+                QCOMPARE(tab / 10, view / 10);
+            QCOMPARE(shownControls(program), controls);
+            QCOMPARE(openPanes(program), panes);
+        }
+        QCOMPARE(program.messages, QStringList());
+    }
+
+    void mainAreaFollowsTheWindow()
+    {
+        RunningProgram program;
+        const frmMain &window = program.window();
+        program.goTo(TabId::Adressen);
+        QCOMPARE(window.repCont2->geometry(), window.mainArea->rect());
+
+        program.goTo(TabId::Patientenrechnung);
+        program.window().resize(1000, 700);
+        QTRY_COMPARE(window.frmRahm2->geometry().bottomRight(), window.mainArea->rect().bottomRight());
+        QCOMPARE(window.repCont6->y(), window.frmRahm1->height());
+        QCOMPARE(window.repCont6->geometry().bottom() + 1, window.frmRahm2->y());
+
+        program.window().resize(1, 1);
+        QTRY_COMPARE(window.repCont6->width(), window.mainArea->width());
+    }
+
+    void moduleSwitchSetsUpTheColumnsAgain()
+    {
+        RunningProgram program({{"System", "LasTa4", "9141"}});
+        program.goTo(TabId::OffenePosten);
+        const QString openItems = program.window().repCont1->layoutText();
+        program.click(ShtId::Termin);
+        QVERIFY(program.window().repCont1->layoutText() != openItems);
+        program.click(ShtId::Finanz);
+        QCOMPARE(program.window().repCont1->layoutText(), openItems);
+    }
+
+    void entryStepsRunOnlyOnARealChange()
+    {
+        RunningProgram program({{"Layout", "KalAnz", "5"}});
+        CalendarView &calendar = *program.window().calCont1;
+        program.goTo(TabId::Kalender);
+        calendar.setKind(CalendarKind::Day);
+        STaSe(program.state(), program.forms(), ShtId::Termin, false);
+        program.goTo(TabId::Tagesplan1);
+        QCOMPARE(calendar.kind(), CalendarKind::Day);
+        program.goTo(TabId::Kalender);
+        QCOMPARE(calendar.kind(), CalendarKind::Month);
+
+        TreeView &catalogues = *program.forms().kataloge().trvList2;
+        catalogues.addNode("K1", "Gruppe", 580);
+        STaSe(program.state(), program.forms(), ShtId::Kataloge, true);
+        QCOMPARE(catalogues.topLevelItemCount(), 0);
+        QVERIFY(program.moduleItem(ShtId::Kataloge)->isChecked());
+    }
+
+    void inputIsDroppedWhileBusy()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Rechnungen);
+        program.state().blnBeschf = true;
+        program.click(ShtId::Labor);
+        program.ribbon().chooseTab(9131);
+        emit program.window().comBar01->executed(CmdId::StyleAqua);
+
+        QCOMPARE(program.state().lngAktAns, TabId::Rechnungen);
+        QVERIFY(program.moduleItem(ShtId::Finanz)->isChecked());
+        QCOMPARE(program.setting("GUI", "PrgLay"), "P1");
+    }
+
+    void arrowKeysSwitchModules()
+    {
+        RunningProgram program;
+        program.moduleItem(ShtId::Start)->setFocus();
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(program.state().lngAktAns, TabId::Rechnungen);
+    }
+
+    void commandsAreDispatchedAndRemembered()
+    {
+        RunningProgram program;
+        const QColor blue = Theme::color(Theme::Role::Chrome);
+        for (const int id : {2101, 2102, 2103, 2104, 2105, 2305, 2308})
+            emit program.window().comBar01->executed(id);
+        const QColor black = Theme::color(Theme::Role::Chrome);
+        QVERIFY(black != blue);
+        QVERIFY(!program.window().comBar01->actionTable().isChecked(2307));
+
+        Theme::setStyleFiles({}, {});
+        program.restart();
+        QCOMPARE(Theme::color(Theme::Role::Chrome), black);
+        QList<int> ticked;
+        for (const int id : {2101, 2102, 2103, 2104, 2105, 2307, 2308, 2309, 2310}) {
+            if (program.window().comBar01->actionTable().isChecked(id))
+                ticked << id;
+        }
+        QCOMPARE(ticked, (QList{2101, 2102, 2103, 2308}));
+    }
+
+    void pinningIsKeptPerGroupOfViews()
+    {
+        RunningProgram program;
+        DockingManager &panes = *program.window().dcpDoc01;
+        program.goTo(TabId::Laborberichte);
+        emit panes.paneAction(DockingManager::Action::Pinned, 9509);
+        QCOMPARE(program.setting("GUI", "Pane04"), "False");
+        program.goTo(TabId::Laborauftraege);
+        QVERIFY(!panes.pane(9509).isAutoHidden());
+
+        program.goTo(TabId::Patientenrechnung);
+        QVERIFY(panes.pane(9501).isAutoHidden());
+        emit panes.paneAction(DockingManager::Action::Expanded, 9503);
+        program.goTo(TabId::Krankenblatt);
+        emit panes.paneAction(DockingManager::Action::Expanded, 9507);
+        program.goTo(TabId::Patientenrechnung);
+        QVERIFY(panes.pane(9503).isSelected());
+    }
+
+    void closingSavesOnlyAUsefulRectangle()
+    {
+        RunningProgram program;
+        program.window().resize(700, 500);
+        const QString width = QString::number(program.window().frameGeometry().width());
+        program.restart();
+        QCOMPARE(program.setting("GUI", "FenBre"), width);
+
+        program.window().resize(600, 500);
+        program.restart();
+        QCOMPARE(program.setting("GUI", "FenBre"), width);
+
+        program.window().showMaximized();
+        program.restart();
+        QVERIFY(program.window().isMaximized());
+        QCOMPARE(program.setting("GUI", "FenBre"), width);
+    }
+
+    void idsOutOfPlaceAreHarmless()
+    {
+        RunningProgram program({{"System", "StaSei", "0"},
+                                {"System", "LasSht", "2147483647"},
+                                {"System", "LasTa3", "9110"},
+                                {"System", "LasTa4", "-7"}});
+        QCOMPARE(visibleTabs(program).size(), 21);
+        QCOMPARE(shownControls(program), "");
+
+        program.click(ShtId::Finanz);
+        QCOMPARE(visibleTabs(program), (QList{9130, 9131, 9132, 9133}));
+        QCOMPARE(shownControls(program), "repCont2 ID_ABC");
+
+        program.click(ShtId::Termin);
+        QCOMPARE(program.messages, QStringList("STaSe 91"));
+        QCOMPARE(shownControls(program), "repCont2");
+        QVERIFY(!program.state().blnBeschf);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void unreadableSettingsAreReportedFromGlDbugOn()
+    {
+        RunningProgram program({{"GUI", "FenBre", "breit"},
+                                {"System", "TimAkt", "?"},
+                                {"System", "StaSei", "?"},
+                                {"System", "LasSht", "9004"},
+                                {"Layout", "GruEin", "?"},
+                                {"Layout", "FakAnz", "Wahr"}});
+        QCOMPARE(program.messages, (QStringList{"Main 13", "Main 13", "SOpn 13"}));
+        QCOMPARE(program.state().lngAktMod, ShtId::Start);
+        const ActionTable &actions = program.window().comBar01->actionTable();
+        QVERIFY(!actions.isChecked(76008));
+        QVERIFY(actions.isChecked(73317) && actions.isChecked(73214));
+    }
+
+    void clickSelectsTheAppointmentUnderThePointer()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Kalender);
+        CalendarView &calendar = *program.window().calCont1;
+        const QDate today = QDate::currentDate();
+        Appointment appointment;
+        appointment.id = 7;
+        appointment.start = QDateTime(today, QTime(0, 0));
+        appointment.end = QDateTime(today, QTime(23, 30));
+        calendar.setAppointments({appointment});
+
+        QTest::mouseClick(&calendar, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!calendar.selectedAppointment());
+        QTest::mouseClick(&calendar, Qt::LeftButton);
+        QCOMPARE(calendar.selectedAppointment(), 7);
+    }
+};
+
+PRAXIS_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
