@@ -1,0 +1,113 @@
+"""Uses the built program as a person does: with mouse and keyboard, and seeing what a screen reader sees."""
+
+import configparser
+import importlib
+import os
+import unittest
+from collections import namedtuple
+
+from desktop import Desktop, Home, Process, run, wait_for
+
+PROGRAM = os.environ["PRAXIS_PROGRAM"]
+
+# The numbers in the captions of each module's tabs.
+MODULE_TABS = {1: [], 2: [1, 2], 3: [3, 4, 5, 6, 7], 4: [8, 9, 10, 11], 5: [12, 13, 14, 15], 6: [16, 17],
+               7: [18, 19], 8: [20, 21]}
+
+
+class Item(namedtuple("Item", "name role x y width height states")):
+    """Something on the screen."""
+
+    @property
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+
+class Praxis(Process):
+    def __init__(self, home, program=PROGRAM, **options):
+        super().__init__([program], home, **options)
+        self._atspi = importlib.import_module("pyatspi")  # It connects on import, so the bus must be up.
+
+    def items(self):
+        """All that the accessibility bus reports as showing."""
+        atspi = self._atspi
+        found = []
+
+        def visit(node):
+            states = {atspi.stateToString(state) for state in node.getState().getStates()}
+            if "showing" in states:
+                box = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
+                found.append(Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states))
+                for child in filter(None, node):
+                    visit(child)
+
+        try:
+            for application in filter(None, atspi.Registry.getDesktop(0)):
+                if application.get_process_id() == self.pid:
+                    application.setCacheMask(atspi.cache.NONE)
+                    for window in filter(None, application):
+                        visit(window)
+        except Exception:  # Something went away while it was read; callers ask again.
+            return []
+        return found
+
+    def find(self, name, role=None, state="showing"):
+        def probe():
+            matches = (i for i in self.items() if i.name == name and role in (None, i.role) and state in i.states)
+            return next(matches, None)
+
+        return wait_for(f"{name!r} to be {state}", probe)
+
+    def names(self, role):
+        return [item.name for item in wait_for("the accessibility bus", self.items) if item.role == role]
+
+    def click(self, name, role=None):
+        run("xdotool", "mousemove", *self.find(name, role).centre, "click", 1)
+
+    def drag(self, start, end):
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        run("xdotool", "mousemove", *start, "mousedown", 1, "sleep", 0.1, "mousemove", *middle, "sleep", 0.1,
+            "mousemove", *end, "sleep", 0.1, "mouseup", 1)
+
+    def press(self, *keys):
+        run("xdotool", "key", *keys)
+
+    def enter_module(self, number):
+        self.click(f"ShortCut #{number}")
+        self.find(f"ShortCut #{number}", state="checked")
+
+    def choose_tab(self, number):
+        self.click(f"Ribbon Tab #{number}", "page tab")
+        self.find(f"Ribbon Tab #{number}", "page tab", "selected")
+
+
+def read_settings(path):
+    settings = configparser.RawConfigParser(strict=False, delimiters="=")
+    settings.optionxform = str
+    settings.read(path, encoding="cp1252")
+    return settings
+
+
+def write_settings(path, settings):
+    with open(path, "w", encoding="cp1252", newline="\r\n") as file:
+        settings.write(file, space_around_delimiters=False)
+
+
+class DesktopTest(unittest.TestCase):
+    """Gives its tests one desktop, and each of them a new home."""
+
+    screen = (1024, 768)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.enterClassContext(Desktop(*cls.screen)).start_accessibility_bus()
+
+    def setUp(self):
+        self.home = self.enterContext(Home())
+
+    def start(self, **options):
+        return self.enterContext(Praxis(self.home, **options))
+
+    def assert_closes_quietly(self, praxis):
+        self.assertEqual(list(praxis.windows()), ["Praxis"])
+        self.assertEqual(praxis.close(), (0, ""))
