@@ -56,7 +56,7 @@ void paintSkins(const Artist &artist, const QDir &skins)
     saveStrips(skins.filePath("Alphabet"), letters.size(), 16,
                [&](int index, int side) { return artist.letter(letters[index], side); });
 
-    save(artist.closeButton(13), skins.filePath("Closebutt.bmp"));
+    save(artist.closeButton(2 * 13), skins.filePath("Closebutt.bmp")); // sharp on scaled screens too
     save(artist.applicationIcon(256), skins.filePath("praxis.png"));
 }
 
