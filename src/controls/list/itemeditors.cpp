@@ -113,7 +113,10 @@ void ItemEditors::setEditorData(QWidget *editor, const QModelIndex &index) const
         date->setDate(value.toDate().isValid() ? value.toDate() : QDate::currentDate());
     } else if (auto *box = qobject_cast<QComboBox *>(editor)) {
         box->setCurrentIndex(box->findData(value));
-        box->setEditText(text);
+        if (QLineEdit *field = box->lineEdit()) {
+            field->setText(text);
+            field->selectAll();
+        }
     } else {
         editor->setProperty(editor->metaObject()->userProperty().name(), text);
     }

@@ -1,0 +1,483 @@
+#include "controls/list/listview.h"
+#include "controls/theme/theme.h"
+#include "platform/errortrap.h"
+#include "support/testing.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolTip>
+
+using enum ListColumn::Option;
+
+namespace {
+
+enum Item { Id, Name, Town, Closed, Amount, Day, Mark, Secret };
+
+// clang-format off
+constexpr ListColumn columns[] = {
+    {Id,     "ID"},
+    {Name,   "Name",    120, Resizable | WordBreak},
+    {Town,   "Ort",     100, Resizable},
+    {Closed, "Zu",        0, Resizable},
+    {Amount, "Betrag",   70, Resizable | AlignRight},
+    {Day,    "Datum",    80, NotGroupable},
+    {Mark,   "Merkmal",  18, Flag | NotSortable},
+    {Secret, "Geheim",   50, Resizable | Hidden},
+};
+// clang-format on
+
+const QList<ListRecord> records = {
+    {{1, "Zander", "Ulm", {}, 9.5, QDate(2024, 3, 1), true}},
+    {{2, "Ärmel", "Bonn", {}, 100.0, QDate(2023, 12, 24), false}},
+    {{3, "Berg", "Ulm", {}, 20.0, QDate(2024, 1, 15), false}},
+};
+
+/// A shown list of the columns and records above, worked with the mouse and the keyboard.
+struct Fixture : ListView
+{
+    Fixture()
+    {
+        setColumns(::columns);
+        setRecords(records);
+        resize(500, 300);
+        show();
+        activateWindow();
+        if (!QTest::qWaitForWindowActive(this))
+            qFatal("The list did not become active");
+    }
+
+    QTableView &table() const { return *findChild<QTableView *>(); }
+    QPoint header(int item) const { return headerRect(item).center(); }
+    QPoint edge(int item) const { return {headerRect(item).right(), header(item).y()}; }
+    void click(QPoint point, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(windowHandle(), Qt::LeftButton, keys, point);
+    }
+    void key(Qt::Key key) { QTest::keyClick(windowHandle(), key); }
+    void release(QPoint point) { QTest::mouseRelease(windowHandle(), Qt::LeftButton, {}, point); }
+
+    void pull(QPoint from, QPoint to)
+    {
+        layout()->activate();
+        QTest::mousePress(windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(windowHandle(), (from + to) / 2);
+        QTest::mouseMove(windowHandle(), to);
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        pull(from, to);
+        release(to);
+    }
+
+    /// The ids of the rows, with "G" for a group row.
+    QString rows() const
+    {
+        QString text;
+        for (int index = 0; index < rowCount(); ++index)
+            text += row(index).isGroup() ? "G" : row(index).record->items[Id].toString();
+        return text;
+    }
+
+    QList<int> order() const
+    {
+        QList<int> items;
+        for (const ListColumn &column : columns())
+            items.append(column.item);
+        return items;
+    }
+
+    QColor colorAt(QPoint point) { return grab().toImage().pixelColor(point); }
+};
+
+using Headers = QList<std::pair<QString, QRect>>;
+
+/// The column headers that a screen reader finds showing, with their places in \a list.
+Headers showingHeaders(QAccessibleInterface *node, const QWidget &list)
+{
+    Headers headers;
+    if (node->role() == QAccessible::ColumnHeader && !node->state().invisible)
+        headers.append({node->text(QAccessible::Name), node->rect().translated(-list.mapToGlobal(QPoint()))});
+    for (int index = 0; index < node->childCount(); ++index)
+        headers += showingHeaders(node->child(index), list);
+    return headers;
+}
+
+} // namespace
+
+class ListViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnsTakeTheirTrueWidths()
+    {
+        Fixture list;
+        for (const int item : {Id, Closed, Secret})
+            QVERIFY(list.headerRect(item).isEmpty());
+        QCOMPARE(list.headerRect(Mark).width(), 18);
+        for (const int item : {Name, Amount, Mark}) {
+            QCOMPARE(list.itemRect(0, item).left(), list.headerRect(item).left());
+            QCOMPARE(list.itemRect(0, item).width(), list.headerRect(item).width());
+        }
+        list.setHeaderVisible(false);
+        QTRY_COMPARE(list.itemRect(0, Name).top(), 0);
+        QVERIFY_THROWS_EXCEPTION(Error, list.setColumnOptions(99, WordBreak));
+    }
+
+    void draggingAnEdge_data()
+    {
+        QTest::addColumn<int>("edgeOf");
+        QTest::addColumn<int>("beside");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("events");
+        QTest::newRow("widens") << +Name << 0 << 40 << +Name << 160 << 1;
+        QTest::newRow("keeps a column in sight") << +Town << 0 << -150 << +Town << 18 << 1;
+        QTest::newRow("opens a closed column") << +Town << 4 << 60 << +Closed << 60 << 1;
+        QTest::newRow("not far enough to open") << +Town << 4 << 3 << +Closed << 0 << 0;
+        QTest::newRow("fixed column") << +Day << 0 << 5 << +Day << 80 << 0;
+        QTest::newRow("hidden column") << +Mark << 2 << 30 << +Secret << 50 << 0;
+        QTest::newRow("data column") << +Name << -119 << 30 << +Id << 0 << 0;
+    }
+
+    void draggingAnEdge()
+    {
+        QFETCH(int, edgeOf);
+        QFETCH(int, beside);
+        QFETCH(int, distance);
+        QFETCH(int, item);
+        Fixture list;
+        const QSignalSpy resized(&list, &ListView::columnWidthChanged);
+        const QPoint from = list.edge(edgeOf) + QPoint(beside, 0);
+        list.pull(from, from + QPoint(distance, 0));
+        QVERIFY(resized.isEmpty());
+        list.release(from + QPoint(distance, 0));
+        QTEST(list.column(item).width, "width");
+        QTEST(int(resized.size()), "events");
+    }
+
+    void draggingAHeaderMovesItsColumn()
+    {
+        Fixture list;
+        const QSignalSpy moved(&list, &ListView::columnOrderChanged);
+        list.drag(list.header(Name), list.header(Amount) + QPoint(10, 0));
+        QCOMPARE(list.order(), QList<int>({Id, Town, Closed, Amount, Name, Day, Mark, Secret}));
+        QCOMPARE(list.itemRect(0, Name).left(), 170);
+        QCOMPARE(list.rows(), "123");
+
+        list.drag(list.header(Town), list.header(Town) + QPoint(60, 0)); // Back into its own place.
+        list.drag(list.header(Town), QPoint(300, 250));
+        QCOMPARE(moved.size(), 1);
+    }
+
+    void escapeCancelsADrag()
+    {
+        Fixture list;
+        const QString layout = list.layoutText();
+        for (const QPoint from : {list.header(Name), list.edge(Name)}) {
+            list.pull(from, from + QPoint(150, 0));
+            list.key(Qt::Key_Escape);
+            list.release(from + QPoint(150, 0));
+            QCOMPARE(list.layoutText(), layout);
+        }
+    }
+
+    void autoSizeColumnTakesTheRest()
+    {
+        Fixture list;
+        const QSignalSpy resized(&list, &ListView::columnWidthChanged);
+        list.setColumnOptions(Name, AutoSize);
+        const QString layout = list.layoutText();
+        for (const auto &[width, expected] : {std::pair(700, 432), {400, 132}, {200, 60}, {500, 232}}) {
+            list.resize(width, 300);
+            QTRY_COMPARE(list.headerRect(Name).width(), expected);
+            QTRY_COMPARE(list.table().horizontalScrollBar()->isVisible(), width == 200);
+        }
+        QCOMPARE(list.layoutText(), layout);
+        QVERIFY(resized.isEmpty());
+
+        list.drag(list.edge(Name), list.edge(Name) + QPoint(30, 0));
+        QCOMPARE(list.headerRect(Name).width(), 262);
+        QCOMPARE(list.column(Town).width, 70);
+    }
+
+    void clickingAHeaderSorts()
+    {
+        Fixture list;
+        list.click(list.itemRect(0, Name).center());
+        const std::pair<Item, const char *> clicks[] = {
+            {Name, "231"}, {Name, "132"}, {Day, "231"}, {Mark, "231"}, {Amount, "132"}};
+        for (const auto &[item, rows] : clicks) {
+            list.click(list.header(item));
+            QCOMPARE(list.rows(), rows);
+            QCOMPARE(list.selectedRows(), QList<int>{int(list.rows().indexOf('1'))});
+        }
+    }
+
+    void headersAreDraggedIntoTheGroupByBoxAndOut()
+    {
+        Fixture list;
+        list.setGroupByBoxVisible(true);
+        const QSignalSpy moved(&list, &ListView::columnOrderChanged);
+        const QPoint box(300, 15);
+        const QPoint firstInBox(20, 15);
+        list.drag(list.header(Day), box);
+        QCOMPARE(list.rows(), "123");
+        list.drag(list.header(Town), box);
+        QCOMPARE(list.rows(), "G2G13");
+        QCOMPARE(list.table().model()->index(2, Name).data(), "Ort: Ulm");
+        list.drag(list.header(Mark), box);
+        QCOMPARE(list.rows(), "GG2GG3G1");
+        list.selectAllRecords();
+        QCOMPARE(list.selectedRows(), QList<int>({2, 5, 7}));
+
+        list.setFocusedRow(3);
+        list.key(Qt::Key_Left);
+        QCOMPARE(list.rows(), "GG2G");
+        list.click(QPoint(8, list.itemRect(3, Name).center().y()));
+        list.click(firstInBox);
+        QCOMPARE(list.rows(), "GG3G1GG2");
+
+        list.drag(firstInBox, QPoint(200, 250));
+        QCOMPARE(list.groupItems(), QList<int>{Mark});
+        QCOMPARE(moved.size(), 3);
+    }
+
+    void layoutTextBringsEverythingBack()
+    {
+        Fixture changed;
+        changed.setGroupByBoxVisible(true);
+        changed.drag(changed.edge(Name), changed.edge(Name) + QPoint(25, 0));
+        changed.drag(changed.header(Amount), changed.header(Name) - QPoint(20, 0));
+        changed.drag(changed.header(Town), QPoint(300, 15));
+        changed.click(changed.header(Name));
+
+        Fixture list;
+        QVERIFY(list.loadLayoutText(changed.layoutText()));
+        QCOMPARE(list.order(), QList<int>({Id, Amount, Name, Town, Closed, Day, Mark, Secret}));
+        QCOMPARE(list.headerRect(Name).width(), 145);
+        QCOMPARE(list.rows(), "G2G31");
+    }
+
+    void unsoundLayoutTextChangesNothing()
+    {
+        ListView list;
+        list.setColumns(columns);
+        const QString before = list.layoutText();
+        const QString sound = QString(before).replace(",1:120,", ",1:200,");
+
+        QStringList texts;
+        for (int length = 0; length < sound.size(); ++length)
+            texts.append(sound.left(length));
+        const std::pair<const char *, const char *> damages[] = {
+            {"v1;", "v2;"},    {"v1;", "v1;9"},   {"2:100", "1:100"}, {"2:100", "9:100"},
+            {"2:100,", ""},    {"2:100", "2:-1"}, {"2:100", "2:x"},   {"2:100", "2:2147483647"},
+            {";;;", ";9:0;;"}, {";;;", ";5:0;;"}, {";;;", ";;6:0;"},  {";;;", ";;1:2;"},
+        };
+        for (const auto &[from, to] : damages)
+            texts.append(QString(sound).replace(from, to));
+        for (const QString &text : std::as_const(texts)) {
+            QVERIFY2(!list.loadLayoutText(text), qPrintable(text));
+            QCOMPARE(list.layoutText(), before);
+        }
+
+        QVERIFY(list.loadLayoutText(QString(sound).replace("0:0,", "0:90,")));
+        QCOMPARE(list.column(Name).width, 200);
+        QCOMPARE(list.column(Id).width, 0);
+    }
+
+    void rowsGrowWithWrappedTextAndPreviews()
+    {
+        Fixture list;
+        const QString words = QString("viele Worte ").repeated(60);
+        list.setRecords({{{1, words.left(48)}}, {{2, "kurz"}, words}, {{3, "kurz"}}});
+        const auto height = [&list](int row) { return list.itemRect(row, Name).height(); };
+        const int line = height(2);
+        QCOMPARE(height(0), line);
+        QCOMPARE(height(1), line);
+
+        list.setFixedRowHeight(false);
+        const int wrapped = height(0);
+        QVERIFY(wrapped > 2 * line);
+        list.setColumnWidth(Name, 200);
+        QVERIFY(height(0) < wrapped);
+
+        list.setPreviewVisible(true);
+        list.setPreviewLineCount(2);
+        const int twoLines = height(1);
+        list.setPreviewLineCount(3);
+        QCOMPARE(height(1) - twoLines, list.fontMetrics().lineSpacing());
+        QCOMPARE(height(2), line);
+    }
+
+    void rowsArePaintedInTheirStyleWithTheChosenGridLines()
+    {
+        Fixture list;
+        list.setItemStyler([](const ListRow &row, int item, ItemStyle &style) {
+            if (row.index == 1 && item == Town)
+                style.back = Qt::yellow;
+        });
+        const QRect cell = list.itemRect(1, Town);
+        const QPoint blank(cell.right() - 5, cell.center().y());
+        QCOMPARE(list.colorAt(blank), Qt::yellow);
+        QCOMPARE(list.colorAt(blank + QPoint(0, cell.height())), Theme::color(Theme::Role::Base));
+
+        const QColor grid = Theme::color(Theme::Role::Grid);
+        for (const Qt::Orientation lines : {Qt::Horizontal, Qt::Vertical}) {
+            list.setGridLines(lines);
+            QCOMPARE(list.colorAt({blank.x(), cell.bottom()}) == grid, lines == Qt::Horizontal);
+            QCOMPARE(list.colorAt({cell.right(), blank.y()}) == grid, lines == Qt::Vertical);
+        }
+        list.click(blank);
+        QCOMPARE(list.colorAt(blank), Theme::color(Theme::Role::Checked));
+    }
+
+    void workOnAScreenOfRowsIsTheSameForAnyNumberOfRecords()
+    {
+        const auto itemsTouched = [](int count) {
+            Fixture list;
+            int touched = 0;
+            list.setFixedRowHeight(false);
+            list.setItemStyler([&touched](const ListRow &, int, ItemStyle &) { ++touched; });
+            list.setRecords(QList<ListRecord>(count, {{1, "Ein Name, der zwei Zeilen braucht"}}));
+            list.setFocusedRow(0);
+            QTest::keyClick(list.windowHandle(), Qt::Key_End, Qt::ControlModifier);
+            list.grab();
+            const bool endShows = list.rect().contains(list.itemRect(count - 1, Name));
+            list.setItemStyler({});
+            return endShows ? touched : -1;
+        };
+        const int few = itemsTouched(100);
+        const int many = itemsTouched(100'000);
+        QVERIFY(few > 0 && many > 0);
+        QVERIFY2(many < 2 * few, qPrintable(QString("%1 against %2").arg(many).arg(few)));
+    }
+
+    void selectionIsSingleOrMultiple()
+    {
+        Fixture list;
+        for (const bool multiple : {false, true}) {
+            list.setMultipleSelection(multiple);
+            list.click(list.itemRect(0, Name).center());
+            list.click(list.itemRect(2, Town).center(), Qt::ControlModifier);
+            QCOMPARE(list.selectedRows(), multiple ? QList<int>({0, 2}) : QList<int>{2});
+        }
+        const QSignalSpy doubleClicks(&list, &ListView::rowDoubleClicked);
+        QTest::mouseDClick(list.windowHandle(), Qt::LeftButton, {}, list.itemRect(1, Name).center());
+        QCOMPARE(doubleClicks.value(0), QVariantList{1});
+    }
+
+    void editors_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("value");
+        const auto row = [](const char *name, Item item, ListColumn::Options options, const char *typed,
+                            const QVariant &value) {
+            QTest::newRow(name) << +item << int(options) << QString(typed) << value;
+        };
+        row("text", Town, {}, "Kiel", "Kiel");
+        row("capitals", Town, UpperCase, "Kiel", "KIEL");
+        row("digits", Town, DigitsOnly, "1a-2", "12");
+        row("amount", Amount, {}, "1.234,5", 1234.5);
+        row("no amount", Amount, {}, "viel", 9.5);
+        row("several lines", Town, MultiLine, "a\rb", "a\nb");
+        row("typed choice", Town, DropDown | ChoicesOnly | UpperCase, "zwei", 2);
+        row("no choice", Town, DropDown | ChoicesOnly, "drei", "Ulm");
+        row("free text", Town, DropDown, "drei", "drei");
+        row("picked choice", Town, DropDown | NoTyping, "z", 2);
+        row("date", Day, Calendar, "05", QDate(2024, 3, 5));
+        row("date without typing", Day, Calendar | NoTyping, "05", QDate(2024, 3, 1));
+        row("flag", Mark, {}, " ", false);
+        row("read-only", Town, ReadOnly, "Kiel", "Ulm");
+    }
+
+    void editors()
+    {
+        QFETCH(int, item);
+        QFETCH(int, options);
+        QFETCH(QString, typed);
+        Fixture list;
+        list.setColumnOptions(item, ListColumn::Options(options));
+        if (options & DropDown)
+            list.setColumnChoices(item, {{"Eins", 1}, {"Zwei", 2}});
+        list.click(list.itemRect(0, item).center());
+        list.key(Qt::Key_Return);
+        QWidget *editor = QApplication::focusWidget();
+        if (qobject_cast<QPlainTextEdit *>(editor))
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+        list.click(list.itemRect(2, Name).center());
+        QTEST(list.row(0).record->items[item], "value");
+    }
+
+    void emptyListShowsItsFocusAndLetsTabLeave()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *field = new QLineEdit;
+        auto *list = new ListView;
+        layout->addWidget(field);
+        layout->addWidget(list, 1);
+        list->setColumns(columns);
+        window.resize(500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        const QImage unfocused = list->grab().toImage();
+        list->setEmptyText("Nichts");
+        const QImage otherText = list->grab().toImage();
+        QVERIFY(otherText != unfocused);
+        for (const QList<ListRecord> &content : {QList<ListRecord>(), records}) {
+            list->setRecords(content);
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            QVERIFY(list->hasFocus());
+            QVERIFY(list->grab().toImage() != otherText);
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            QVERIFY(field->hasFocus());
+        }
+    }
+
+    void screenReaderFindsTheHeadersWhereTheyAre()
+    {
+        Fixture list;
+        list.setGroupByBoxVisible(true);
+        list.drag(list.header(Name), list.header(Amount) + QPoint(10, 0));
+        list.resize(200, 300);
+        QTRY_VERIFY(list.table().horizontalScrollBar()->isVisible());
+        list.table().horizontalScrollBar()->setValue(110);
+
+        const auto above = [&list](int item) {
+            const QRect cell = list.itemRect(0, item);
+            const int height = list.headerRect(item).height();
+            return QRect(cell.left(), cell.top() - height, cell.width(), height);
+        };
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&list);
+        QCOMPARE(above(Amount).left(), -10);
+        QCOMPARE(showingHeaders(root, list),
+                 Headers({{"Betrag", above(Amount)}, {"Name", above(Name)}, {"Datum", above(Day)}}));
+        list.hide();
+        QCOMPARE(showingHeaders(root, list), Headers());
+    }
+
+    void onlyAnElidedCaptionHasATooltip()
+    {
+        Fixture list;
+        for (const auto &[item, tip] : {std::pair(Name, ""), {Mark, "Merkmal"}}) {
+            QHelpEvent help(QEvent::ToolTip, list.header(item), list.mapToGlobal(list.header(item)));
+            QApplication::sendEvent(list.childAt(help.pos()), &help);
+            QCOMPARE(QToolTip::text(), tip);
+        }
+    }
+};
+
+PRAXIS_TEST_MAIN(ListViewTest)
+#include "tst_listview.moc"
