@@ -146,6 +146,10 @@ void addSearchToolBar(CommandBars &comBar01, const SettingsReader &settings, QDa
 void addLetterToolBar(CommandBars &comBar01, std::span<const int> letters)
 {
     ToolBar &bar = comBar01.addToolBar("ID_ABC", ToolBar::Position::Bottom);
-    for (const int id : letters)
-        bar.add(small(id, "", id).withToolTip("Zeigt alle Einträge, die mit dem diesem Buchstaben beginnen"));
+    // The buttons have no captions; a screen reader is told what their pictures show.
+    const QString pictured = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ#";
+    for (const int id : letters) {
+        bar.add(small(id, "", id).withToolTip("Zeigt alle Einträge, die mit dem diesem Buchstaben beginnen"))
+            .setSpokenName(pictured.mid(id - letters.front(), 1));
+    }
 }
