@@ -1,5 +1,232 @@
 #include "catalogues/cataloguepane.h"
 
-CataloguePane::CataloguePane(PanId, State &, const ImageManager &, QWidget *parent)
+#include "catalogues/catalogue.h"
+#include "catalogues/cataloguebars.h"
+#include "controls/bars/commandbars.h"
+#include "controls/calendar/datepicker.h"
+#include "controls/list/listview.h"
+#include "platform/conversions.h"
+#include "platform/errortrap.h"
+#include "state/state.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int pickerHeight = fromTwips(2000);
+constexpr int notFoundIcon = 801;
+
+/// Lets pending events run, \a passes times, so that the list can follow a filter before its rows count.
+void letListCatchUp(int passes)
+{
+    for (int pass = 0; pass < passes; ++pass)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+CataloguePane::CataloguePane(PanId id, State &state, const ImageManager &images, QWidget *parent)
     : QWidget(parent)
-{}
+    , m_state(state)
+    , m_images(images)
+    , m_catalogue(Catalogue::of(id))
+    , m_options(state, m_catalogue)
+{
+    setObjectName(m_catalogue.name);
+}
+
+void CataloguePane::showEvent(QShowEvent *event)
+{
+    comBar02().show();
+    QWidget::showEvent(event);
+}
+
+const CataloguePane::Controls &CataloguePane::controls()
+{
+    if (!m_controls.bars) {
+        createControls();
+        FKonf(m_options, *m_controls.list, m_controls.picker);
+        FDaKo(m_state, m_catalogue, *m_controls.bars);
+        FSpal(m_options, m_catalogue, *m_controls.list);
+        // Only now, so that the picker's first selection doesn't replace the treatment days.
+        connectControls();
+    }
+    return m_controls;
+}
+
+void CataloguePane::createControls()
+{
+    auto &[bars, list, picker] = m_controls;
+
+    bars = new CommandBars(Bars::Host::Pane, this);
+    bars->setObjectName("comBar02");
+    bars->setImageManager(&m_images);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(bars);
+
+    auto *client = new QWidget(bars);
+    bars->setClientWidget(client);
+
+    list = new ListView(client);
+    list->setObjectName("repCont7");
+    list->setAccessibleName(m_catalogue.entries->caption);
+    list->setImageManager(&m_images);
+
+    if (m_catalogue.has(Catalogue::Appointments))
+        return;
+    picker = new DatePicker(client);
+    picker->setObjectName("dtpDatu1");
+    picker->setAccessibleName("Behandlungstage");
+}
+
+void CataloguePane::connectControls()
+{
+    const auto &[bars, list, picker] = m_controls;
+
+    bars->clientWidget()->installEventFilter(this);
+    connect(bars, &CommandBars::executed, this, [this](int id) {
+        if (!m_state.blnBeschf && id == CmdId::TabWechsel)
+            FTabu();
+    });
+
+    if (!m_options.multipleSelection)
+        connect(list, &ListView::rowDoubleClicked, this, &CataloguePane::FWahl);
+    if (!m_catalogue.has(Catalogue::Unshaded)) {
+        list->setItemStyler([&state = m_state](const ListRow &row, int, ItemStyle &style) {
+            if (state.blnKatMkr && row.index % 2 == 0)
+                style.back = toColor(state.lngFarZei);
+        });
+    }
+
+    if (picker) {
+        picker->setDayHook(drawSundaysRed);
+        connect(picker, &DatePicker::selectionChanged, this, [this] {
+            if (!m_state.blnPanAuf)
+                FDatu();
+        });
+    }
+}
+
+bool CataloguePane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && !m_state.blnPanAuf)
+        FPosi();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CataloguePane::FPosi()
+{
+    const QSize area = comBar02().clientWidget()->size();
+    const int listTop = dtpDatu1() ? pickerHeight : 0;
+    if (dtpDatu1())
+        dtpDatu1()->setGeometry(0, 0, area.width(), pickerHeight);
+    repCont7().setGeometry(0, listTop, area.width(), std::max(area.height() - listTop, 0));
+}
+
+void CataloguePane::FTabu()
+{
+    if (const auto tab = selectedTab())
+        emit tabChosen(*tab);
+}
+
+void CataloguePane::FWahl(int row)
+{
+    if (const auto tab = selectedTab())
+        emit entryChosen(*tab, row);
+}
+
+void CataloguePane::FDatu()
+{
+    const QList<QDate> days = dtpDatu1()->selectedDays();
+    m_state.datBehTag = days.isEmpty() ? QList{QDate::currentDate()} : days;
+}
+
+void CataloguePane::FSuLe(const QString &letter, int commandId)
+{
+    const ErrorTrap trap("FSuLe", m_state.blnGlDbug);
+    trap([&] { comBar02().actionTable().setChecked(commandId, true); });
+    if (typSuFil *filter = selectedFilter())
+        *filter = {typSuFil::InitialLetter, letter};
+    letListCatchUp(2);
+    focusListOrNotify();
+}
+
+void CataloguePane::FSuGr()
+{
+    if (typSuFil *filter = selectedFilter())
+        filter->kind = typSuFil::Group;
+    if (m_catalogue.has(Catalogue::GroupPauses))
+        letListCatchUp(2);
+    focusListOrNotify();
+}
+
+void CataloguePane::FSuch()
+{
+    typSuFil *filter = selectedFilter();
+    if (!filter)
+        return;
+    const bool chains = selectedTab() == TabId::Ketten;
+    BarControl &field = comBar02().control(chains ? KatCmd::SearchChains : KatCmd::SearchEntries);
+    *filter = {typSuFil::Term, field.text()};
+    letListCatchUp(1);
+
+    if (repCont7().rowCount() > 0) {
+        repCont7().setFocus();
+        return;
+    }
+    field.setText({});
+    const Catalogue::Tab &tab = chains ? *m_catalogue.chains : *m_catalogue.entries;
+    emit notify(tab.notFoundCaption, tab.notFoundText, notFoundIcon);
+}
+
+void CataloguePane::FSuAu()
+{
+    if (typSuFil *filter = selectedFilter())
+        *filter = udtSuLeer;
+    letListCatchUp(2);
+    repCont7().setFocus();
+}
+
+void CataloguePane::FZeit(GivesWay which)
+{
+    const ErrorTrap trap("FZeit", m_state.blnGlDbug);
+    trap([&] {
+        BarControl &start = comBar02().control(KatCmd::StartTime);
+        BarControl &end = comBar02().control(KatCmd::EndTime);
+        if (start.currentIndex() < end.currentIndex() || (which != GivesWay::End && which != GivesWay::Start))
+            return;
+        // At either end of the day the other time has to move as well.
+        const int wanted = which == GivesWay::End ? start.currentIndex() : end.currentIndex() - 1;
+        const int first = std::clamp(wanted, 0, int(start.items().size()) - 2);
+        start.setCurrentIndex(first);
+        end.setCurrentIndex(first + 1);
+    });
+}
+
+std::optional<TabId> CataloguePane::selectedTab()
+{
+    const std::optional<int> id = comBar02().ribbon().selectedTab();
+    return id ? std::optional(TabId(*id)) : std::nullopt;
+}
+
+/// The filter record of the selected tab; null while none is selected.
+typSuFil *CataloguePane::selectedFilter()
+{
+    const auto tab = selectedTab();
+    if (!tab)
+        return nullptr;
+    return tab == TabId::Ketten ? &m_state.udtSuKett : &m_state.udtSuEint;
+}
+
+void CataloguePane::focusListOrNotify()
+{
+    if (repCont7().rowCount() > 0)
+        repCont7().setFocus();
+    else
+        emit notify("Eintrag nicht gefunden", "Die von Ihnen gesuchte Eintrag, konnte nicht gefunden werden",
+                    notFoundIcon);
+}
