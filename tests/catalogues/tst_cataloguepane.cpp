@@ -1,0 +1,597 @@
+#include "catalogues/cataloguebars.h"
+#include "catalogues/cataloguepane.h"
+#include "controls/bars/commandbars.h"
+#include "controls/calendar/datepicker.h"
+#include "controls/images/imagemanager.h"
+#include "controls/list/listview.h"
+#include "platform/paths.h"
+#include "settings/basreg.h"
+#include "state/state.h"
+#include "support/testing.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
+
+using enum PanId;
+
+namespace {
+
+/// The panes in the order of their flags blnMulMa1 to blnMulMa9.
+constexpr PanId allPanes[] = {PanKatAE, PanKatBE, PanKatDE, PanKatGE, PanKatLE,
+                              PanKatME, PanKatPE, PanKatRE, PanKatTE};
+
+constexpr int chainsTab = toInt(TabId::Ketten);
+
+/// What a pane needs of a program, with a settings file of its own, and a window to show a pane in.
+struct Program
+{
+    Program()
+    {
+        state.strIniPfa = programPath(folder.filePath("Praxis.ini"));
+        state.intBtnBre = 70;
+        auto *layout = new QHBoxLayout(&window);
+        layout->setContentsMargins({});
+        layout->addWidget(outside);
+    }
+
+    CataloguePane &create(PanId id) { return *new CataloguePane(id, state, images, &window); }
+
+    CataloguePane &show(PanId id, QSize size = {380, 600}) { return show(create(id), size); }
+
+    CataloguePane &show(CataloguePane &pane, QSize size = {380, 600})
+    {
+        pane.setFixedSize(size);
+        window.layout()->addWidget(&pane);
+        window.show();
+        pane.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("The window did not become active");
+        outside->setFocus();
+        return pane;
+    }
+
+    QTemporaryDir folder;
+    State state;
+    ImageManager images;
+    QWidget window;
+    QLineEdit *const outside = new QLineEdit; ///< Holds the focus while the pane doesn't.
+};
+
+/// The ids of \a controls; a menu stands in brackets, the width of a dropped-down list after a slash.
+QString outline(const QList<BarControl *> &controls)
+{
+    QStringList ids;
+    for (const BarControl *control : controls) {
+        ids << (control->beginsGroup() ? "|" : "") + QString::number(control->id());
+        if (!control->entries().isEmpty())
+            ids.last() += '[' + outline(control->entries()) + ']';
+        if (control->dropDownWidth())
+            ids.last() += '/' + QString::number(control->dropDownWidth());
+    }
+    return ids.join(' ');
+}
+
+QString outline(const RibbonTab &tab)
+{
+    QString text = QString::number(tab.id) + ' ' + tab.caption;
+    for (const RibbonGroup &group : tab.groups)
+        text += QString(" %1(%2)").arg(group.id).arg(outline(group.controls));
+    return text;
+}
+
+bool holdsFocus(const QWidget &widget)
+{
+    return widget.isAncestorOf(QApplication::focusWidget());
+}
+
+void addRows(ListView &list)
+{
+    list.setRecords(QList<ListRecord>(3, {{1, "A1", "Beratung", "", 10.72, 1}}));
+}
+
+void doubleClickRow(ListView &list, int row)
+{
+    QWindow *window = list.window()->windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, list.mapTo(list.window(), list.itemRect(row, 2).center()));
+}
+
+} // namespace
+
+class TestCataloguePane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void panesDifferAsDescribed_data();
+    void panesDifferAsDescribed();
+    void eachPaneFollowsItsOwnSelectionFlag();
+    void listFollowsTheSettings();
+    void lateBuildEqualsBuildAtCreation();
+    void everythingStaysReachable_data();
+    void everythingStaysReachable();
+    void layoutWaitsForPaneCreationAndNeverGoesNegative();
+    void tabKeyPassesThroughThePane_data();
+    void tabKeyPassesThroughThePane();
+    void keysActOnlyInsideThePane();
+    void reportsTabsAndEntriesUnderTheirGuards();
+    void markedDaysBecomeTheTreatmentDays();
+    void filtersWriteTheSelectedTabsRecord();
+    void filtersFocusTheListOrNotify_data();
+    void filtersFocusTheListOrNotify();
+    void timesStayInOrder_data();
+    void timesStayInOrder();
+};
+
+void TestCataloguePane::panesDifferAsDescribed_data()
+{
+    QTest::addColumn<PanId>("id");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("moreViews");
+    QTest::addColumn<int>("actions");
+    QTest::addColumn<QString>("columns");
+
+    const auto entries = [](const char *caption, int dropDown, const char *menu = "") {
+        return QString("9170 %1 9470(6209%2) 9471(75104/%3 6221 |75102 6232)")
+            .arg(caption, menu)
+            .arg(dropDown);
+    };
+    const auto chains = [](const char *caption, int dropDown, const char *menu = "") {
+        return QString("9171 %1 9474(6210%2) 9475(75105/%3 |75103 6233)").arg(caption, menu).arg(dropDown);
+    };
+    const char *kinds = "[6245 6246]";
+    const QStringList diagnoses = {entries("Diagnosen", 220, kinds), chains("Diagnoseketten", 140, kinds)};
+    const QStringList fees = {"9170 Gebühren 9470(6209) 9471(75104/220 |75102) 9472(6208 6221 6232)",
+                              chains("Gebührenketten", 220)};
+    const QStringList lab = {entries("Laborparameter", 140), chains("Laborketten", 140)};
+    const QStringList remedies = {entries("Heilmittel", 160), chains("Heilmittelketten", 160)};
+    const QStringList templates = {entries("Terminbetreffs", 140), chains("Patienten", 140)};
+    const char *plain = "Ziffer Bezeichnung";
+    const char *priced = "Ziffer Bezeichnung Preis";
+
+    QTest::newRow("frmKatAE") << PanKatAE << QStringList{entries("Anamnesetexte", 220)} << "" << 36 << plain;
+    QTest::newRow("frmKatBE") << PanKatBE << QStringList{entries("Begründungen", 140)} << "" << 36 << plain;
+    QTest::newRow("frmKatDE") << PanKatDE << diagnoses << "11021 " << 40 << plain;
+    QTest::newRow("frmKatGE") << PanKatGE << fees << "11021 11022 " << 41 << priced;
+    QTest::newRow("frmKatLE") << PanKatLE << lab << "" << 39 << priced;
+    QTest::newRow("frmKatPE") << PanKatPE << lab << "" << 39 << priced;
+    QTest::newRow("frmKatME") << PanKatME << remedies << "" << 39 << priced;
+    QTest::newRow("frmKatRE") << PanKatRE << remedies << "" << 39 << priced;
+    QTest::newRow("frmKatTE") << PanKatTE << templates << "" << 61 << "Bezeichnung";
+}
+
+void TestCataloguePane::panesDifferAsDescribed()
+{
+    QFETCH(PanId, id);
+    QFETCH(QString, moreViews);
+    Program program;
+    CataloguePane &pane = program.show(id);
+    const CommandBars &bars = pane.comBar02();
+    QCOMPARE(pane.objectName(), QTest::currentDataTag());
+    QCOMPARE(pane.dtpDatu1() == nullptr, id == PanKatTE);
+    QCOMPARE(bars.toolBar("ID_Suche") != nullptr, id == PanKatTE);
+
+    QStringList tabs;
+    for (const RibbonTab &tab : bars.ribbon().tabs())
+        tabs << outline(tab);
+    QTEST(tabs, "tabs");
+    QCOMPARE(bars.ribbon().selectedTab(), 9170);
+    QCOMPARE(outline(bars.ribbon().rightSideControls()), "75101[11024 11023 11025 " + moreViews + "|11026]");
+    QTEST(int(bars.actionTable().ids().size()), "actions");
+    for (const BarControl *control : bars.controls()) {
+        const int command = control->id();
+        const bool off = command == 6232 || command == 6233 || (command == 11026 && id == PanKatTE);
+        QVERIFY2(control->isEnabled() != off && !control->isChecked(), QByteArray::number(command));
+    }
+
+    QString letters;
+    for (const BarControl *letter : bars.toolBar("ID_ABC")->controls())
+        letters += letter->caption();
+    QCOMPARE(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ");
+    QCOMPARE(bars.control(153).toolTip(), "Zeigt alle Einträge, die mit Ö beginnen");
+
+    QStringList seen;
+    QCOMPARE(pane.repCont7().columns().size(), 6);
+    for (const ListColumn &column : pane.repCont7().columns()) {
+        QVERIFY(column.has(ListColumn::ReadOnly) && !column.has(ListColumn::Resizable));
+        if (!pane.repCont7().headerRect(column.item).isEmpty())
+            seen << column.caption;
+    }
+    QTEST(seen.join(' '), "columns");
+}
+
+void TestCataloguePane::eachPaneFollowsItsOwnSelectionFlag()
+{
+    constexpr bool State::*flags[] = {&State::blnMulMa1, &State::blnMulMa2, &State::blnMulMa3,
+                                      &State::blnMulMa4, &State::blnMulMa5, &State::blnMulMa6,
+                                      &State::blnMulMa7, &State::blnMulMa8, &State::blnMulMa9};
+    for (std::size_t set = 0; set < std::size(flags); ++set) {
+        Program program;
+        program.state.*flags[set] = true;
+        for (const PanId id : allPanes) {
+            CataloguePane &pane = program.create(id);
+            const bool multiple = id == allPanes[set] && id != PanKatTE;
+            QCOMPARE(pane.repCont7().hasMultipleSelection(), multiple);
+            QCOMPARE(pane.comBar02().control(KatCmd::MultipleSelection).isChecked(), multiple);
+            if (const DatePicker *picker = pane.dtpDatu1()) {
+                QCOMPARE(picker->multipleSelection(), multiple);
+                QCOMPARE(picker->selectedDays(), multiple ? QList<QDate>() : QList{QDate::currentDate()});
+            }
+        }
+    }
+}
+
+void TestCataloguePane::listFollowsTheSettings()
+{
+    Program program;
+    const auto write = [&](const char *section, const char *key, const char *value) {
+        IniWrSt(program.state.strIniPfa, section, key, value);
+    };
+
+    write("Layout", "KraZei", "70000");
+    write("Layout", "FntFar", "rot");
+    write("Katalog", "KatGrl", "abc");
+    const ListView &unreadable = program.create(PanKatGE).repCont7();
+    QCOMPARE(unreadable.previewLineCount(), 0);
+    QCOMPARE(unreadable.textColor(), QColor(Qt::black));
+    QCOMPARE(unreadable.gridLines(), Qt::Orientations());
+    QVERIFY(unreadable.hasFixedRowHeight());
+    QVERIFY(!unreadable.column(2).has(ListColumn::WordBreak));
+    QVERIFY(!unreadable.isPreviewVisible());
+
+    write("Layout", "FntGro", "12");
+    write("Layout", "KraZei", "5");
+    write("Layout", "FntFar", "65280"); // Beyond 16 bits.
+    for (const char *key : {"KatGrl", "KatZei", "KatVor"})
+        write("Katalog", key, "-1");
+    for (const PanId id : allPanes) {
+        const ListView &list = program.create(id).repCont7();
+        QCOMPARE(list.font().pointSize(), 12);
+        QCOMPARE(list.previewLineCount(), 5);
+        QCOMPARE(list.textColor(), QColor(0, 255, 0));
+        QCOMPARE(list.gridLines(), Qt::Horizontal | Qt::Vertical);
+        QVERIFY(!list.hasFixedRowHeight());
+        QVERIFY(list.column(2).has(ListColumn::WordBreak));
+        QCOMPARE(list.isPreviewVisible(), id == PanKatGE);
+    }
+}
+
+void TestCataloguePane::lateBuildEqualsBuildAtCreation()
+{
+    Program program;
+    CataloguePane &pane = program.create(PanKatDE);
+    QVERIFY(pane.children().isEmpty());
+
+    const QList<QDate> days = {QDate(2024, 3, 3)};
+    program.state.datBehTag = days;
+    program.state.blnGrdGkp = true;
+    IniWrSt(program.state.strIniPfa, "Katalog", "KatZei", "-1");
+    program.show(pane);
+
+    const auto *list = pane.findChild<ListView *>("repCont7");
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!list->isGroupByBoxVisible());
+    QVERIFY(list->hasFixedRowHeight());
+    QCOMPARE(program.state.datBehTag, days);
+    QVERIFY(program.create(PanKatGE).repCont7().isGroupByBoxVisible());
+}
+
+void TestCataloguePane::everythingStaysReachable_data()
+{
+    QTest::addColumn<PanId>("id");
+    QTest::addColumn<int>("width");
+    for (const PanId id : allPanes) {
+        for (const int width : {220, 380, 500})
+            QTest::addRow("%d at %d", toInt(id), width) << id << width;
+    }
+}
+
+void TestCataloguePane::everythingStaysReachable()
+{
+    QFETCH(PanId, id);
+    QFETCH(int, width);
+    Program program;
+    CataloguePane &pane = program.show(id, {width, 500});
+    const auto place = [&](const QWidget *widget) {
+        return QRect(widget->mapTo(&pane, QPoint()), widget->size());
+    };
+
+    // From top to bottom, each part across the whole width and right below the one before.
+    const CommandBars &bars = pane.comBar02();
+    const QWidget *parts[] = {&bars.ribbon(), bars.toolBar("ID_Suche"), pane.dtpDatu1(), &pane.repCont7(),
+                              bars.toolBar("ID_ABC")};
+    int top = 0;
+    for (const QWidget *part : parts) {
+        if (!part)
+            continue;
+        QCOMPARE(place(part), QRect(0, top, width, part->height()));
+        top += part->height();
+        for (const QWidget *child : part->findChildren<QWidget *>()) {
+            if (child->isVisible() && child->focusPolicy() != Qt::NoFocus)
+                QVERIFY2(place(part).contains(place(child)), qPrintable(child->accessibleName()));
+        }
+    }
+    QCOMPARE(top, pane.height());
+    QVERIFY(pane.repCont7().height() >= 120);
+    QVERIFY(pane.repCont7().headerRect(4).right() < width);
+
+    if (width < 380)
+        return;
+    QVERIFY(std::ranges::any_of(pane.findChildren<QLineEdit *>(), &QWidget::isVisible));
+    if (const DatePicker *picker = pane.dtpDatu1()) {
+        const QDate today = QDate::currentDate();
+        QCOMPARE(picker->firstMonth(), QDate(today.year(), today.month(), 1).addMonths(-1));
+        QVERIFY(picker->monthCount() >= 2);
+    }
+}
+
+void TestCataloguePane::layoutWaitsForPaneCreationAndNeverGoesNegative()
+{
+    Program program;
+    CataloguePane &pane = program.show(PanKatGE);
+    const QRect before = pane.repCont7().geometry();
+
+    program.state.blnPanAuf = true;
+    pane.setFixedSize(300, 500);
+    QCOMPARE(pane.repCont7().geometry(), before);
+
+    program.state.blnPanAuf = false;
+    pane.setFixedSize(400, 250);
+    QCOMPARE(pane.dtpDatu1()->geometry(), QRect(0, 0, 400, 133));
+    QCOMPARE(pane.repCont7().geometry(), QRect(0, 133, 400, 0));
+}
+
+void TestCataloguePane::tabKeyPassesThroughThePane_data()
+{
+    QTest::addColumn<PanId>("id");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("picker first") << PanKatLE << "ribbon dtpDatu1 repCont7 ID_ABC";
+    QTest::newRow("list first, laboratory") << PanKatPE << "ribbon repCont7 dtpDatu1 ID_ABC";
+    QTest::newRow("list first, remedies") << PanKatRE << "ribbon repCont7 dtpDatu1 ID_ABC";
+    QTest::newRow("times") << PanKatTE << "ribbon ID_Suche repCont7 ID_ABC";
+}
+
+void TestCataloguePane::tabKeyPassesThroughThePane()
+{
+    QFETCH(PanId, id);
+    Program program;
+    CataloguePane &pane = program.show(id);
+    const QStringList parts = {"ID_Suche", "dtpDatu1", "repCont7", "ID_ABC"};
+    const auto focusedPart = [&]() -> QString {
+        for (const QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+            if (parts.contains(widget->objectName()))
+                return widget->objectName();
+        }
+        return "ribbon";
+    };
+
+    QStringList visited;
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!holdsFocus(pane))
+            break;
+        if (!visited.endsWith(focusedPart()))
+            visited << focusedPart();
+    }
+    QTEST(visited.join(' '), "order");
+    QVERIFY(program.outside->hasFocus());
+}
+
+void TestCataloguePane::keysActOnlyInsideThePane()
+{
+    Program program;
+    CataloguePane &pane = program.show(PanKatAE);
+    QList<int> reported;
+    connect(&pane.comBar02(), &CommandBars::executed, this, [&](int id) { reported << id; });
+    const auto pressFunctionKeys = [&] {
+        for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key)
+            QTest::keyClick(program.window.windowHandle(), Qt::Key(key));
+    };
+
+    pressFunctionKeys();
+    QCOMPARE(reported, {});
+    pane.repCont7().setFocus();
+    pressFunctionKeys();
+    QCOMPARE(reported, QList({101, 102, 103, 104, 105, 106, 108, 110, 111}));
+}
+
+void TestCataloguePane::reportsTabsAndEntriesUnderTheirGuards()
+{
+    Program program;
+    program.state.blnMulMa4 = true;
+    CataloguePane &single = program.show(PanKatDE);
+    CataloguePane &multiple = program.show(PanKatGE);
+    const QSignalSpy tabs(&single, &CataloguePane::tabChosen);
+    const QSignalSpy notifications(&single, &CataloguePane::notify);
+
+    program.state.blnBeschf = true;
+    single.comBar02().ribbon().chooseTab(chainsTab);
+    program.state.blnBeschf = false;
+    for (BarControl *control : single.comBar02().controls())
+        control->execute();
+    QVERIFY(tabs.isEmpty() && notifications.isEmpty());
+    QCOMPARE(program.state.udtSuKett, udtSuLeer);
+    single.comBar02().ribbon().chooseTab(toInt(TabId::Eintraege));
+    QCOMPARE(tabs.size(), 1);
+    QCOMPARE(tabs[0][0].value<TabId>(), TabId::Eintraege);
+
+    for (CataloguePane *pane : {&single, &multiple}) {
+        const QSignalSpy entries(pane, &CataloguePane::entryChosen);
+        addRows(pane->repCont7());
+        doubleClickRow(pane->repCont7(), 1);
+        QCOMPARE(pane->repCont7().selectedRows(), {1});
+        QCOMPARE(entries.size(), pane == &single ? 1 : 0);
+    }
+}
+
+void TestCataloguePane::markedDaysBecomeTheTreatmentDays()
+{
+    Program program;
+    program.state.blnMulMa5 = true;
+    program.state.blnBeschf = true; // Holds nothing back here.
+    DatePicker &picker = *program.show(PanKatLE).dtpDatu1();
+    const QList<QDate> &days = program.state.datBehTag;
+    const QDate first = picker.firstMonth();
+    const auto click = [&](int day, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(&picker, Qt::LeftButton, modifiers, picker.dayRect(first.addDays(day)).center());
+    };
+
+    click(2, Qt::NoModifier);
+    click(3, Qt::ShiftModifier);
+    click(9, Qt::ControlModifier);
+    QCOMPARE(days, QList({first.addDays(2), first.addDays(3), first.addDays(9)}));
+
+    const QDate sunday(2024, 3, 3);
+    program.create(PanKatPE).dtpDatu1()->selectRange(sunday, sunday);
+    QCOMPARE(days, {sunday});
+    QCOMPARE(picker.selectedDays().size(), 3);
+    QCOMPARE(picker.dayLook(sunday).textColor, QColor(255, 0, 0));
+
+    program.state.blnPanAuf = true;
+    click(5, Qt::NoModifier);
+    QCOMPARE(days, {sunday});
+    program.state.blnPanAuf = false;
+    picker.clearSelection();
+    QCOMPARE(days, {QDate::currentDate()});
+}
+
+void TestCataloguePane::filtersWriteTheSelectedTabsRecord()
+{
+    Program program;
+    const State &state = program.state;
+    CataloguePane &pane = program.create(PanKatDE);
+    CommandBars &bars = pane.comBar02();
+    bars.control(KatCmd::SearchEntries).setText("Husten");
+    bars.control(KatCmd::SearchChains).setText(" Grippe");
+
+    pane.FSuLe("Ä", 142);
+    pane.FSuLe("B", 66);
+    QCOMPARE(state.udtSuEint, typSuFil(typSuFil::InitialLetter, "B"));
+    pane.FSuGr();
+    QCOMPARE(state.udtSuEint, typSuFil(typSuFil::Group, "B"));
+    QCOMPARE(state.udtSuKett, udtSuLeer);
+
+    bars.ribbon().selectTab(chainsTab);
+    pane.FSuch();
+    QCOMPARE(state.udtSuKett, typSuFil(typSuFil::Term, " Grippe"));
+    QCOMPARE(bars.control(KatCmd::SearchChains).text(), "");
+    pane.FSuAu();
+    QCOMPARE(state.udtSuKett, udtSuLeer);
+    QCOMPARE(state.udtSuEint.text, "B");
+    QCOMPARE(bars.control(KatCmd::SearchEntries).text(), "Husten");
+    QVERIFY(bars.control(142).isChecked() && bars.control(66).isChecked());
+
+    // Another pane writes the same record, even if the letter has no button.
+    program.create(PanKatAE).FSuLe("ß", 225);
+    QCOMPARE(state.udtSuEint.text, "ß");
+
+    bars.ribbon().clearSelection();
+    pane.FSuLe("C", 67);
+    pane.FSuch();
+    pane.FSuAu();
+    QCOMPARE(state.udtSuEint.text, "ß");
+    QCOMPARE(state.udtSuKett, udtSuLeer);
+}
+
+using Filter = std::function<void(CataloguePane &)>;
+
+void TestCataloguePane::filtersFocusTheListOrNotify_data()
+{
+    QTest::addColumn<PanId>("id");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Filter>("filter");
+    QTest::addColumn<QVariantList>("notification");
+
+    const auto notFound = [](const QString &article, const QString &what) {
+        return QVariantList{what + " nicht gefunden",
+                            article + " von Ihnen gesuchte " + what + ", konnte nicht gefunden werden", 801};
+    };
+    const Filter letter = [](CataloguePane &pane) { pane.FSuLe("M", 77); };
+    const Filter group = &CataloguePane::FSuGr;
+    const Filter term = &CataloguePane::FSuch;
+    QTest::newRow("letter") << PanKatTE << 9171 << letter << notFound("Die", "Eintrag");
+    QTest::newRow("group") << PanKatBE << 9170 << group << notFound("Die", "Eintrag");
+    QTest::newRow("chain") << PanKatME << 9171 << term << notFound("Der", "Eintrag");
+    QTest::newRow("template") << PanKatTE << 9170 << term << notFound("Der", "Eintrag");
+    QTest::newRow("patient") << PanKatTE << 9171 << term << notFound("Der", "Patient");
+    QTest::newRow("cancel") << PanKatAE << 9170 << Filter(&CataloguePane::FSuAu) << QVariantList();
+}
+
+void TestCataloguePane::filtersFocusTheListOrNotify()
+{
+    QFETCH(PanId, id);
+    QFETCH(int, tab);
+    QFETCH(Filter, filter);
+    QFETCH(QVariantList, notification);
+    Program program;
+    CataloguePane &pane = program.show(id);
+    pane.comBar02().ribbon().selectTab(tab);
+    QSignalSpy notifications(&pane, &CataloguePane::notify);
+
+    filter(pane);
+    QCOMPARE(notifications.value(0), notification);
+    QCOMPARE(holdsFocus(pane.repCont7()), notification.isEmpty());
+
+    // Rows that arrive while the filter lets pending events run count as found.
+    notifications.clear();
+    program.outside->setFocus();
+    BarControl &field =
+        pane.comBar02().control(tab == chainsTab ? KatCmd::SearchChains : KatCmd::SearchEntries);
+    field.setText("Rat");
+    QMetaObject::invokeMethod(
+        &pane, [&] { addRows(pane.repCont7()); }, Qt::QueuedConnection);
+    filter(pane);
+    QVERIFY(notifications.isEmpty());
+    QVERIFY(holdsFocus(pane.repCont7()));
+    QCOMPARE(field.text(), "Rat");
+}
+
+void TestCataloguePane::timesStayInOrder_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("in order, end") << 1 << "08:00-12:00"
+                                   << "08:00-12:00";
+    QTest::newRow("in order, start") << 2 << "08:00-12:00"
+                                     << "08:00-12:00";
+    QTest::newRow("equal, end") << 1 << "08:45-08:45"
+                                << "08:45-09:00";
+    QTest::newRow("equal, start") << 2 << "08:45-08:45"
+                                  << "08:30-08:45";
+    QTest::newRow("reversed, end") << 1 << "10:45-08:15"
+                                   << "10:45-11:00";
+    QTest::newRow("reversed, start") << 2 << "13:15-07:00"
+                                     << "06:45-07:00";
+    QTest::newRow("last item") << 1 << "22:45-08:15"
+                               << "22:30-22:45";
+    QTest::newRow("first item") << 2 << "08:00-06:00"
+                                << "06:00-06:15";
+    QTest::newRow("neither") << 3 << "10:00-09:00"
+                             << "10:00-09:00";
+}
+
+void TestCataloguePane::timesStayInOrder()
+{
+    QFETCH(int, which);
+    QFETCH(QString, before);
+    Program program;
+    CataloguePane &pane = program.create(PanKatTE);
+    BarControl &start = pane.comBar02().control(KatCmd::StartTime);
+    BarControl &end = pane.comBar02().control(KatCmd::EndTime);
+    const auto range = [&] { return start.text() + '-' + end.text(); };
+    QCOMPARE(range(), "08:00-08:15");
+
+    start.setCurrentIndex(int(start.items().indexOf(BarControl::Item{before.first(5)})));
+    end.setCurrentIndex(int(end.items().indexOf(BarControl::Item{before.last(5)})));
+    pane.FZeit(CataloguePane::GivesWay(which));
+    QTEST(range(), "after");
+}
+
+PRAXIS_TEST_MAIN(TestCataloguePane)
+
+#include "tst_cataloguepane.moc"
