@@ -74,6 +74,13 @@ QWidgetList Bar::focusableWidgets(const QWidget &container)
     return widgets;
 }
 
+void Bar::followInTabOrder(Bar &other)
+{
+    setFocusPolicy(Qt::TabFocus);
+    other.placeInTabOrder({this});
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void Bar::placeInTabOrder(const QWidgetList &widgets)
 {
     // Qt orders only widgets that take the focus.

@@ -16,6 +16,9 @@ public:
     /// The widgets in \a container that the keyboard can reach now, in the order of their making.
     static QWidgetList focusableWidgets(const QWidget &container);
 
+    /// Lets the Tab key reach this bar right after \a other. Neither may have been shown yet.
+    void followInTabOrder(Bar &other);
+
 protected:
     /// Lets the Tab key visit \a widgets, which are made late, where the bar itself stands in the window.
     void placeInTabOrder(const QWidgetList &widgets);

@@ -59,6 +59,10 @@ ToolBar &CommandBars::addToolBar(const QString &name, ToolBar::Position position
 {
     auto *bar = new ToolBar(m_context, position, this);
     bar->setObjectName(name);
+    if (position == ToolBar::Position::Top) {
+        const QLayoutItem *above = m_topBars->itemAt(m_topBars->count() - 1);
+        bar->followInTabOrder(above ? *static_cast<Bar *>(above->widget()) : *m_ribbon);
+    }
     (position == ToolBar::Position::Top ? m_topBars : m_bottomBars)->addWidget(bar);
     m_toolBars.append(bar);
     return *bar;
