@@ -71,16 +71,20 @@ void CataloguePane::createControls()
     auto *client = new QWidget(bars);
     bars->setClientWidget(client);
 
-    list = new ListView(client);
+    // Tab visits the two in the order in which they are made.
+    const bool listFirst = m_catalogue.has(Catalogue::ListFirst);
+    if (listFirst)
+        list = new ListView(client);
+    if (!m_catalogue.has(Catalogue::Appointments)) {
+        picker = new DatePicker(client);
+        picker->setObjectName("dtpDatu1");
+        picker->setAccessibleName("Behandlungstage");
+    }
+    if (!listFirst)
+        list = new ListView(client);
     list->setObjectName("repCont7");
     list->setAccessibleName(m_catalogue.entries->caption);
     list->setImageManager(&m_images);
-
-    if (m_catalogue.has(Catalogue::Appointments))
-        return;
-    picker = new DatePicker(client);
-    picker->setObjectName("dtpDatu1");
-    picker->setAccessibleName("Behandlungstage");
 }
 
 void CataloguePane::connectControls()

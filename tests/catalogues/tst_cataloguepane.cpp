@@ -35,7 +35,9 @@ struct Program
         state.intBtnBre = 70;
         auto *layout = new QHBoxLayout(&window);
         layout->setContentsMargins({});
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
         layout->addWidget(outside);
+        window.resize(1000, 600);
     }
 
     CataloguePane &create(PanId id) { return *new CataloguePane(id, state, images, &window); }
