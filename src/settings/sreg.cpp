@@ -121,7 +121,7 @@ private:
 
 } // namespace
 
-void SReg(State &state, QWidget *)
+void SReg(State &state)
 {
     const QString documents = clsFile::FilVer(clsFile::DocumentsFolder);
     if (documents.isEmpty()) {

@@ -78,7 +78,7 @@ void Program::Main()
         state.blnLaden = true;
         state.strWinVer = WindowVers();
         state.blnKlSchr = WindowFont();
-        SReg(state, &window);
+        SReg(state);
 
         clsFenster objFenst(&window);
         state.lngArbHoh = clsFenster::FenMet(clsFenster::WorkAreaHeight);

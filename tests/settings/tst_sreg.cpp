@@ -48,7 +48,7 @@ private slots:
 
     void firstStartWritesAllAndSecondNothing()
     {
-        SReg(m_state, nullptr);
+        SReg(m_state);
         QCOMPARE(m_state.strIniPfa, programPath(m_path));
         QCOMPARE(outline(), "ToolTips:0 System:142 SysPfa:1 Email:4 Vorgabe:4 AdrForm:8 GUI:21 Layout:56 "
                             "Formular:79 Katalog:6");
@@ -61,13 +61,13 @@ private slots:
 
         QFile::setPermissions(m_path, QFile::ReadOwner);
         QTest::failOnWarning(QRegularExpression("."));
-        SReg(m_state, nullptr);
+        SReg(m_state);
     }
 
     void withoutDocumentsUsesTheProgramFolder()
     {
         QVERIFY(QDir().rmdir(m_home->path("Documents")));
-        SReg(m_state, nullptr);
+        SReg(m_state);
         QVERIFY(QFile::exists(m_home->path("Programm/Praxis.ini")));
         QCOMPARE(value("System", "ExpPfa"), m_state.programFolder.toLower() + '\\');
     }
@@ -77,7 +77,7 @@ private slots:
         const QString home = m_home->path("Łukasz\\Müller\n");
         QDir().mkpath(home + "/Documents");
         qputenv("HOME", QFile::encodeName(home));
-        SReg(m_state, nullptr);
+        SReg(m_state);
         QVERIFY(bytesOf(home + "/Documents/Praxisdaten/Praxis.ini").contains("KatGrl=-1"));
     }
 
@@ -86,7 +86,7 @@ private slots:
         putFile(m_path,
                 "[system]\nPopTim=9\nStaZei=\n[Email]\nAutArt=Z2\n[gui]\nFenMax=1\n[Formular]\nRechnu=\n"
                 "[SysPfa]\n[Eigenes]\nA=1\n");
-        SReg(m_state, nullptr);
+        SReg(m_state);
         QCOMPARE(outline(),
                  "system:142 Email:4 gui:1 Formular:1 SysPfa:0 Eigenes:1 Vorgabe:4 Layout:56 Katalog:6");
         QCOMPARE(value("System", "PopTim"), "9");
@@ -133,7 +133,7 @@ private slots:
         for (int line = 0; line < 200'000; ++line)
             bulk += 'K' + QByteArray::number(line) + "=1\n";
         putFile(m_path, bulk);
-        SReg(m_state, nullptr);
+        SReg(m_state);
         QVERIFY(bytesOf(m_path).startsWith(bulk));
         QCOMPARE(value("System", "WorUbe"), "0");
     }
@@ -142,7 +142,7 @@ private slots:
     {
         putFile(m_home->path("Documents/Praxisdaten"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Praxis.ini"));
-        SReg(m_state, nullptr);
+        SReg(m_state);
         QCOMPARE(value("System", "LasSht"), "");
     }
 

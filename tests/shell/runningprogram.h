@@ -32,7 +32,7 @@ public:
         m_watch.start(10);
 
         create();
-        SReg(state(), nullptr);
+        SReg(state());
         for (const Setting &setting : QList<Setting>{{"System", "GlDbug", "-1"}} + settings)
             IniWrSt(state().strIniPfa, setting.section, setting.key, setting.value);
         start();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
 
@@ -25,5 +26,6 @@ Control *makeHidden(const char *name, Arguments &&...arguments)
 /// drop-down list or another window and taking it back.
 inline bool movesBetweenControls(const QFocusEvent &event)
 {
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason
+           && !QApplication::activePopupWidget();
 }
