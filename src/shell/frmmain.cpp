@@ -24,7 +24,6 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -76,9 +75,7 @@ frmMain::frmMain(State &state, Forms &forms)
     setWindowTitle("Praxis");
     setMinimumSize(smallestWindow);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->addWidget(comBar01);
+    setCentralWidget(comBar01);
     dcpDoc01->setCentralWidget(mainArea);
     mainArea->installEventFilter(this);
 
@@ -141,7 +138,7 @@ void frmMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange
         || (event->type() == QEvent::ActivationChange && isActiveWindow()))
         SPosi();
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

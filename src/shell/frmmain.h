@@ -2,7 +2,7 @@
 
 #include "controls/docking/dockingmanager.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <array>
 
@@ -18,7 +18,7 @@ struct State;
 
 /// The main window: the command bars around the docking panes around the main area. It dispatches the
 /// commands that have a handler, lays out the main area and, when it closes, saves where the user was.
-class frmMain : public QWidget
+class frmMain : public QMainWindow
 {
     Q_OBJECT
 

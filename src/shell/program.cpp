@@ -5,7 +5,6 @@
 #include "lists/listevents.h"
 #include "panes/sdocp.h"
 #include "panes/slayo.h"
-#include "platform/conversions.h"
 #include "platform/paths.h"
 #include "settings/baswindow.h"
 #include "settings/clsfenster.h"
@@ -95,8 +94,8 @@ void Program::Main()
 void Program::readSettings()
 {
     const SettingsReader settings(state, "Main");
-    state.intMenAni = lastDigit(settings.text("GUI", "MenAni")).value_or(0);
-    state.intPrgLay = lastDigit(settings.text("GUI", "PrgLay")).value_or(0);
+    state.intMenAni = settings.optionDigit("GUI", "MenAni").value_or(0);
+    state.intPrgLay = settings.optionDigit("GUI", "PrgLay").value_or(0);
     for (const Switch &entry : switches)
         settings.read(entry.section, entry.key, state.*entry.variable);
     settings.read("Layout", "ZeiFar", state.lngZeiFar);

@@ -8,8 +8,8 @@
 #include "shell/program.h"
 #include "support/testing.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QTimer>
 
 /// A started program on a temporary home. It has GlDbug on, and notes and dismisses every message box.
@@ -55,11 +55,11 @@ public:
         return IniReLa(state().strIniPfa, section, key);
     }
 
-    QRadioButton *moduleItem(ShtId module)
+    QAbstractButton *moduleItem(ShtId module)
     {
         return window()
             .findChild<QWidget *>("shtCut01")
-            ->findChildren<QRadioButton *>()
+            ->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)
             .at(toInt(module) - 9001);
     }
 

@@ -3,9 +3,9 @@
 #include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -19,11 +19,17 @@ constexpr int margin = 12;
 constexpr int padding = 4;
 constexpr int markerWidth = 4;
 
-/// One item. As a radio button it gets the arrow keys, a single tab stop and its role for screen readers.
-class NavigationItem : public QRadioButton
+/// One item. Being exclusive gives it the arrow keys, a single tab stop and the role of a radio button.
+class NavigationItem : public QAbstractButton
 {
 public:
-    using QRadioButton::QRadioButton;
+    explicit NavigationItem(const QString &caption)
+    {
+        setText(caption);
+        setCheckable(true);
+        setAutoExclusive(true);
+        setAttribute(Qt::WA_Hover);
+    }
 
     QSize sizeHint() const override
     {
@@ -33,8 +39,6 @@ public:
     QSize minimumSizeHint() const override { return {iconExtent, iconExtent}; }
 
 protected:
-    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
-
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
