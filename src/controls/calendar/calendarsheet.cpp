@@ -27,7 +27,6 @@ CalendarSheet::CalendarSheet(const CalendarData &data, const QRect &area, const 
 
 void CalendarSheet::paint(QPainter &painter, bool hasFocus) const
 {
-    painter.fillRect(m_area, Theme::color(Role::Base));
     paintGrid(painter);
     for (const Heading &heading : headings())
         paintHeading(painter, heading);

@@ -39,6 +39,7 @@ public:
     /// Where an arrow key, Home or End leads from the current slot; nowhere for any other \a key.
     virtual std::optional<CalendarSlot> slotAfterKey(int key) const = 0;
 
+    /// Paints over a background in the Base colour.
     void paint(QPainter &painter, bool hasFocus) const;
 
 protected:
