@@ -191,6 +191,8 @@ private slots:
     void calendarAndRecordEntryControls()
     {
         Program program({"System/StaZei=07:15", "System/EndZei=abends", "System/EndTim=-1"});
+        program.picker.setNoneButtonCaption("None");
+        program.picker.setTodayButtonCaption("Today");
         const int slotBefore = CalendarSlot::indexAt(QTime::currentTime());
         SInit(program.state, program.controls);
 
@@ -205,6 +207,8 @@ private slots:
         QVERIFY(!program.calendar.slotRect(slot).isNull());
 
         QCOMPARE(program.picker.firstMonth().month(), QDate::currentDate().addDays(-30).month());
+        QCOMPARE(program.picker.noneButtonCaption(), "Keine");
+        QCOMPARE(program.picker.todayButtonCaption(), "Heute");
         const auto &[cmbTypen, cmbZiffe, cmbBezei] = program.combos;
         QVERIFY(!cmbTypen.completer() && !cmbZiffe.completer() && cmbBezei.completer());
         QCOMPARE(cmbZiffe.view()->minimumWidth(), 293);
