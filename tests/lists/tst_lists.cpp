@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "settings/basreg.h"
 #include "state/state.h"
+#include "support/files.h"
 #include "support/testing.h"
 
 #include <QDropEvent>
@@ -81,11 +82,7 @@ struct Program
         return QTest::qWaitForWindowActive(list.window()) ? list.window()->windowHandle() : nullptr;
     }
 
-    QByteArray file() const
-    {
-        QFile file(hostPath(state.strIniPfa));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray file() const { return bytesOf(hostPath(state.strIniPfa)); }
 
     QTemporaryDir folder;
     State state;

@@ -26,6 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFont fittedFont() const;
     QRect textCell() const;
 
     QIcon m_icon;

@@ -63,9 +63,9 @@ void drawLine(QPainter &painter, const QRect &cell, Qt::Alignment alignment, con
     }
 }
 
-bool isElided(const QString &text, const QFontMetrics &metrics, const QRect &cell)
+bool fits(const QString &text, const QFont &font, const QRect &cell)
 {
-    return spareWidth(text, metrics, cell) < 0;
+    return spareWidth(text, QFontMetrics(font), cell) >= 0;
 }
 
 QRect paddedRect(const QRect &cell, int margin)

@@ -3,7 +3,7 @@
 #include <Qt>
 
 class QColor;
-class QFontMetrics;
+class QFont;
 class QPainter;
 class QPointF;
 class QRect;
@@ -29,8 +29,8 @@ void drawTick(QPainter &painter, const QRect &cell);
 /// Draws one line of text in a cell. A tight text gives up its padding before it is elided.
 void drawLine(QPainter &painter, const QRect &cell, Qt::Alignment alignment, const QString &text);
 
-/// Whether drawLine() has to elide \a text.
-bool isElided(const QString &text, const QFontMetrics &metrics, const QRect &cell);
+/// Whether drawLine() can show \a text whole.
+bool fits(const QString &text, const QFont &font, const QRect &cell);
 
 /// The part of a cell inside its padding and its grid line.
 QRect paddedRect(const QRect &cell, int margin = padding);

@@ -19,6 +19,14 @@ namespace {
 
 constexpr QPoint nowhere(-1, -1);
 
+/// Columns have widths in pixels, so their captions keep a small font however large that of the items is.
+QFont captionFont()
+{
+    QFont font(QApplication::font().families());
+    font.setPointSizeF(QFontInfo(QApplication::font()).pointSizeF() * 0.9);
+    return font;
+}
+
 Qt::ArrowType sortingArrow(const QList<SortKey> &keys, int item)
 {
     const auto key = std::ranges::find(keys, item, &SortKey::item);
@@ -31,6 +39,7 @@ ListHeader::ListHeader(ColumnSet &columns, QWidget *list)
     : QWidget(list)
     , m_columns(columns)
 {
+    setFont(captionFont());
     setMouseTracking(true);
     connect(&columns, &ColumnSet::aboutToBeReplaced, this, &ListHeader::takeDrag);
     connect(&columns, &ColumnSet::changed, this, &ListHeader::relayout);

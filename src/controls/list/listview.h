@@ -18,7 +18,7 @@ class QKeyEvent;
 /// A list of records under column headers that the user can move, resize, sort and group by.
 ///
 /// Columns are addressed by their item index, wherever they stand; an index that no column has throws
-/// Error. Text is drawn in the widget's font.
+/// Error. Rows are drawn in the widget's font.
 ///
 ///     list.setColumns(columns);
 ///     list.setRecords(QList<ListRecord>(100'000, {{1, "Beratung", 10.72}}));
