@@ -2,6 +2,7 @@
 
 #include "controls/calendar/dates.h"
 #include "controls/calendar/drawing.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QPainter>
@@ -83,8 +84,8 @@ void BoxSheet::paintGrid(QPainter &painter) const
             painter.fillRect(rect, Theme::color(Role::Hover));
         else if (isShaded(m_days[i]))
             painter.fillRect(rect, Theme::color(Role::Shade));
-        Drawing::edge(painter, rect, Qt::RightEdge, Theme::color(Role::Border));
-        Drawing::edge(painter, rect, Qt::BottomEdge, Theme::color(Role::Border));
+        drawEdges(painter, rect, Qt::RightEdge, Theme::color(Role::Border));
+        drawEdges(painter, rect, Qt::BottomEdge, Theme::color(Role::Border));
 
         if (const Listing list = listing(i); list.leftOut > 0) {
             painter.setFont(m_font);

@@ -2,6 +2,7 @@
 
 #include "controls/calendar/dates.h"
 #include "controls/calendar/drawing.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QPainter>
@@ -65,9 +66,9 @@ QList<CalendarSheet::Heading> CalendarSheet::dayHeadings(const QList<QRect> &rec
 void CalendarSheet::paintHeading(QPainter &painter, const Heading &heading) const
 {
     painter.fillRect(heading.rect, Theme::color(Role::Header));
-    Drawing::edge(painter, heading.rect, Qt::RightEdge, Theme::color(Role::Border));
-    Drawing::edge(painter, heading.rect, Qt::BottomEdge,
-                  Theme::color(heading.today ? Role::Accent : Role::Border), heading.today ? 3 : 1);
+    drawEdges(painter, heading.rect, Qt::RightEdge, Theme::color(Role::Border));
+    drawEdges(painter, heading.rect, Qt::BottomEdge,
+              Theme::color(heading.today ? Role::Accent : Role::Border), heading.today ? 3 : 1);
     painter.setFont(heading.today ? Drawing::bold(m_font) : m_font);
     painter.setPen(Theme::color(heading.today ? Role::Accent : Role::Text));
     painter.drawText(heading.rect, Qt::AlignCenter, heading.text);
@@ -82,7 +83,7 @@ void CalendarSheet::paintEntry(QPainter &painter, const Entry &entry) const
     painter.setClipRect(entry.rect, Qt::IntersectClip);
     Drawing::fillRounded(painter, entry.rect, Theme::color(Role::Base));
     Drawing::fillRounded(painter, entry.rect, Drawing::faded(color, 0.2));
-    Drawing::edge(painter, entry.rect, Qt::LeftEdge, color, stripeWidth);
+    drawEdges(painter, entry.rect, Qt::LeftEdge, color, stripeWidth);
     if (m_data.selectedAppointment == appointment.id)
         Drawing::frameRounded(painter, entry.rect, Theme::color(Role::Text), 2);
     painter.setFont(m_font);

@@ -5,6 +5,7 @@
 #include "controls/calendar/monthsheet.h"
 #include "controls/calendar/timesheet.h"
 #include "controls/calendar/weeksheet.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QKeyEvent>
@@ -146,7 +147,7 @@ void CalendarView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Theme::color(Role::Base));
     sheet()->paint(painter, hasFocus());
 
-    Drawing::edge(painter, titleBarRect(), Qt::BottomEdge, Theme::color(Role::Border));
+    drawEdges(painter, titleBarRect(), Qt::BottomEdge, Theme::color(Role::Border));
     QFont titleFont = font();
     titleFont.setPixelSize(fontInfo().pixelSize() * 3 / 2);
     painter.setFont(titleFont);

@@ -3,6 +3,7 @@
 #include "controls/calendar/dates.h"
 #include "controls/calendar/drawing.h"
 #include "controls/calendar/monthgrid.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QKeyEvent>
@@ -225,7 +226,7 @@ void DatePicker::paintEvent(QPaintEvent *event)
 
     const QRect footer = footerRect(*this);
     painter.fillRect(footer, Theme::color(Role::Panel));
-    Drawing::edge(painter, footer, Qt::TopEdge, Theme::color(Role::Grid));
+    drawEdges(painter, footer, Qt::TopEdge, Theme::color(Role::Grid));
 }
 
 void DatePicker::paintDay(QPainter &painter, QDate day, const QRect &cell) const

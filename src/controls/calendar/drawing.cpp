@@ -45,29 +45,6 @@ void Drawing::elidedText(QPainter &painter, const QRect &rect, const QString &te
                      painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
 }
 
-void Drawing::edge(QPainter &painter, const QRect &rect, Qt::Edge side, const QColor &color, int width)
-{
-    // In whole pixels of the screen, so that all lines are alike at a fractional scale.
-    const qreal scale = painter.device()->devicePixelRatio();
-    const qreal thickness = qMax(1, int(width * scale)) / scale;
-    QRectF line = rect;
-    switch (side) {
-    case Qt::LeftEdge:
-        line.setWidth(thickness);
-        break;
-    case Qt::TopEdge:
-        line.setHeight(thickness);
-        break;
-    case Qt::RightEdge:
-        line.setLeft(line.right() - thickness);
-        break;
-    case Qt::BottomEdge:
-        line.setTop(line.bottom() - thickness);
-        break;
-    }
-    painter.fillRect(line, color);
-}
-
 void Drawing::fillRounded(QPainter &painter, const QRectF &rect, const QColor &color)
 {
     drawRounded(painter, rect, Qt::NoPen, color);

@@ -19,8 +19,6 @@ QColor faded(QColor color, float opacity);
 
 /// One line of \a text from the left of \a rect, shortened if it is too long.
 void elidedText(QPainter &painter, const QRect &rect, const QString &text);
-/// A line just inside one \a side of \a rect.
-void edge(QPainter &painter, const QRect &rect, Qt::Edge side, const QColor &color, int width = 1);
 void fillRounded(QPainter &painter, const QRectF &rect, const QColor &color);
 /// An outline just inside \a rect.
 void frameRounded(QPainter &painter, const QRectF &rect, const QColor &color, qreal width = 1);

@@ -2,6 +2,7 @@
 
 #include "controls/calendar/dates.h"
 #include "controls/calendar/drawing.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QPainter>
@@ -144,7 +145,7 @@ void TimeSheet::paintScale(QPainter &painter) const
 {
     const QRect scale(m_area.topLeft(), QSize(scaleWidth(), m_area.height()));
     painter.fillRect(scale, Theme::color(Role::Panel));
-    Drawing::edge(painter, scale, Qt::RightEdge, Theme::color(Role::Border));
+    drawEdges(painter, scale, Qt::RightEdge, Theme::color(Role::Border));
     paintHeading(painter, {{}, QRect(scale.topLeft(), QSize(scale.width(), headingHeight()))});
 
     const QRect now = nowLabel();
@@ -152,7 +153,7 @@ void TimeSheet::paintScale(QPainter &painter) const
          ++slot.index) {
         const QRect row(scale.left(), slotRect(slot).top(), scale.width() - 1, slotRect(slot).height());
         if (startsHour(slot.index + 1))
-            Drawing::edge(painter, row, Qt::BottomEdge, Theme::color(Role::Grid));
+            drawEdges(painter, row, Qt::BottomEdge, Theme::color(Role::Grid));
 
         const bool hour = startsHour(slot.index);
         const QRect label(row.left(), row.top() + 4, row.width() - scalePadding, m_metrics.height());
@@ -179,9 +180,9 @@ void TimeSheet::paintDay(QPainter &painter, QDate day) const
         const QRect rect = slotRect(slot);
         if (m_data.isSelected(slot))
             painter.fillRect(rect, Theme::color(Role::Checked));
-        Drawing::edge(painter, rect, Qt::BottomEdge, startsHour(slot.index + 1) ? hourLine : halfHourLine);
+        drawEdges(painter, rect, Qt::BottomEdge, startsHour(slot.index + 1) ? hourLine : halfHourLine);
     }
-    Drawing::edge(painter, column(day), Qt::RightEdge, Theme::color(Role::Border));
+    drawEdges(painter, column(day), Qt::RightEdge, Theme::color(Role::Border));
 }
 
 void TimeSheet::paintEntryText(QPainter &painter, const Entry &entry, const QRect &rect) const

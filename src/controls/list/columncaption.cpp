@@ -2,6 +2,7 @@
 
 #include "controls/list/listcolumn.h"
 #include "controls/list/listdrawing.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QAccessibleWidget>
@@ -46,7 +47,7 @@ void ColumnCaption::setEmphasis(Emphasis emphasis)
 
 QString ColumnCaption::elidedCaption() const
 {
-    return fits(accessibleName(), fittedFont(), textCell()) ? QString() : accessibleName();
+    return fits(accessibleName(), font(), textCell()) ? QString() : accessibleName();
 }
 
 void ColumnCaption::paintEvent(QPaintEvent *)
@@ -62,7 +63,6 @@ void ColumnCaption::paintEvent(QPaintEvent *)
     const QString caption = accessibleName();
     m_icon.paint(&painter, iconRect(caption.isEmpty() ? rect() : QRect(0, 0, iconSize + padding, height())));
     painter.setPen(Theme::color(Role::Text));
-    painter.setFont(fittedFont());
     drawLine(painter, textCell(), m_centered ? Qt::AlignHCenter : Qt::AlignLeft, caption);
 
     // The arrow stands above the caption, where it takes none of a narrow column's width.
@@ -70,15 +70,6 @@ void ColumnCaption::paintEvent(QPaintEvent *)
         painter.setPen(Theme::color(Role::Accent));
         drawArrow(painter, QPointF(width() / 2.0, 3.5), m_sorting);
     }
-}
-
-/// A caption that almost fits is set a little tighter rather than elided.
-QFont ColumnCaption::fittedFont() const
-{
-    QFont tight = font();
-    tight.setLetterSpacing(QFont::PercentageSpacing, 93);
-    const QString caption = accessibleName();
-    return !fits(caption, font(), textCell()) && fits(caption, tight, textCell()) ? tight : font();
 }
 
 QRect ColumnCaption::textCell() const

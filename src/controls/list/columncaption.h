@@ -26,7 +26,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QFont fittedFont() const;
     QRect textCell() const;
 
     QIcon m_icon;

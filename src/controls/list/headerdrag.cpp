@@ -1,7 +1,7 @@
 #include "controls/list/headerdrag.h"
 
 #include "controls/list/columnset.h"
-#include "controls/list/listdrawing.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ protected:
         const QColor accent = Theme::color(Theme::Role::Accent);
         painter.setOpacity(0.75);
         painter.drawPixmap(m_caption.topLeft(), m_picture);
-        ListDrawing::drawEdges(painter, m_caption, ListDrawing::allEdges, accent);
+        drawEdges(painter, m_caption, allEdges, accent);
         painter.setOpacity(1);
         painter.fillRect(m_marker, accent);
     }

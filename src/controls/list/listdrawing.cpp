@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ListDrawing {
 namespace {
@@ -17,28 +16,18 @@ void drawStroke(QPainter &painter, const QPointF &center, const QPolygonF &point
     painter.restore();
 }
 
-int spareWidth(const QString &text, const QFontMetrics &metrics, const QRect &cell)
+int spareWidth(const QString &text, const QFont &font, const QRect &cell)
 {
-    return paddedRect(cell, 0).width() - metrics.horizontalAdvance(text);
+    return paddedRect(cell, 0).width() - QFontMetrics(font).horizontalAdvance(text);
+}
+
+QFont tightened(QFont font)
+{
+    font.setLetterSpacing(QFont::PercentageSpacing, 93);
+    return font;
 }
 
 } // namespace
-
-void drawEdges(QPainter &painter, const QRect &rect, Qt::Edges edges, const QColor &color)
-{
-    // A whole number of device pixels, so that lines are even at a fractional screen scale.
-    const qreal scale = painter.device()->devicePixelRatioF();
-    const qreal line = std::max(std::floor(scale), 1.0) / scale;
-    const QRectF area(rect);
-    if (edges & Qt::LeftEdge)
-        painter.fillRect(QRectF(area.left(), area.top(), line, area.height()), color);
-    if (edges & Qt::TopEdge)
-        painter.fillRect(QRectF(area.left(), area.top(), area.width(), line), color);
-    if (edges & Qt::RightEdge)
-        painter.fillRect(QRectF(area.right() - line, area.top(), line, area.height()), color);
-    if (edges & Qt::BottomEdge)
-        painter.fillRect(QRectF(area.left(), area.bottom() - line, area.width(), line), color);
-}
 
 void drawArrow(QPainter &painter, const QPointF &center, Qt::ArrowType direction)
 {
@@ -53,19 +42,25 @@ void drawTick(QPainter &painter, const QRect &cell)
 
 void drawLine(QPainter &painter, const QRect &cell, Qt::Alignment alignment, const QString &text)
 {
-    const QFontMetrics metrics = painter.fontMetrics();
+    const QFont font = painter.font();
     const int flags = alignment | Qt::AlignVCenter | Qt::TextSingleLine;
-    if (const int spare = spareWidth(text, metrics, cell); spare >= 0) {
+    int spare = spareWidth(text, font, cell);
+    if (spare < 0 && fits(text, font, cell)) {
+        painter.setFont(tightened(font));
+        spare = spareWidth(text, painter.font(), cell);
+    }
+    if (spare >= 0) {
         painter.drawText(paddedRect(cell, std::min(spare / 2, padding)), flags, text);
     } else {
         const QRect place = paddedRect(cell).adjusted(0, 0, padding, 0);
-        painter.drawText(place, flags, metrics.elidedText(text, Qt::ElideRight, place.width()));
+        painter.drawText(place, flags, painter.fontMetrics().elidedText(text, Qt::ElideRight, place.width()));
     }
+    painter.setFont(font);
 }
 
 bool fits(const QString &text, const QFont &font, const QRect &cell)
 {
-    return spareWidth(text, QFontMetrics(font), cell) >= 0;
+    return spareWidth(text, tightened(font), cell) >= 0;
 }
 
 QRect paddedRect(const QRect &cell, int margin)

@@ -2,7 +2,6 @@
 
 #include <Qt>
 
-class QColor;
 class QFont;
 class QPainter;
 class QPointF;
@@ -17,16 +16,13 @@ constexpr int iconSize = 16;
 /// The space between a text and the edge of its column.
 constexpr int padding = 4;
 
-/// Draws hairlines along the inside of the \a edges of \a rect.
-void drawEdges(QPainter &painter, const QRect &rect, Qt::Edges edges, const QColor &color);
-
 /// Draws a small chevron in the colour of the painter's pen.
 void drawArrow(QPainter &painter, const QPointF &center, Qt::ArrowType direction);
 
 /// Draws a tick in the middle of a cell, in the colour of the painter's pen.
 void drawTick(QPainter &painter, const QRect &cell);
 
-/// Draws one line of text in a cell. A tight text gives up its padding before it is elided.
+/// Draws one line of text in a cell. Before it is elided, it gives up its padding and is set tighter.
 void drawLine(QPainter &painter, const QRect &cell, Qt::Alignment alignment, const QString &text);
 
 /// Whether drawLine() can show \a text whole.
@@ -37,7 +33,5 @@ QRect paddedRect(const QRect &cell, int margin = padding);
 
 /// The place of an icon in the middle of a cell.
 QRect iconRect(const QRect &cell);
-
-constexpr Qt::Edges allEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
 } // namespace ListDrawing

@@ -4,6 +4,7 @@
 #include "controls/list/columnset.h"
 #include "controls/list/headerdrag.h"
 #include "controls/list/listdrawing.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QApplication>
@@ -113,7 +114,7 @@ void ListHeader::paintEvent(QPaintEvent *)
         if (strip.isEmpty())
             return;
         painter.fillRect(strip, Theme::color(role));
-        ListDrawing::drawEdges(painter, strip, Qt::BottomEdge, Theme::color(Role::Border));
+        drawEdges(painter, strip, Qt::BottomEdge, Theme::color(Role::Border));
     };
     paintStrip(m_geometry.groupBox, Role::Shade);
     paintStrip(m_geometry.row, Role::Header);

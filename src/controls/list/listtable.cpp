@@ -4,6 +4,7 @@
 #include "controls/list/itemeditors.h"
 #include "controls/list/listdrawing.h"
 #include "controls/list/listmodel.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QHeaderView>
@@ -34,6 +35,10 @@ ListTable::ListTable(ListModel &model, ColumnSet &columns, QWidget *parent)
     horizontalScrollBar()->setSingleStep(20);
     viewport()->setAttribute(Qt::WA_Hover);
     setItemDelegate(new ItemEditors(columns, this));
+
+    // Qt follows a fresh selection of everything only while the number of rows stays. This settles it first.
+    connect(&model, &ListModel::layoutAboutToBeChanged, this,
+            [this] { selectionModel()->select(QItemSelection(), QItemSelectionModel::Select); });
     setModel(&model);
 
     connect(&columns, &ColumnSet::replaced, this, [this] { horizontalScrollBar()->setValue(0); });
@@ -261,5 +266,5 @@ void ListTable::paintEmpty(QPainter &painter) const
     painter.drawText(area.adjusted(ListDrawing::padding, margin, -ListDrawing::padding, 0),
                      Qt::AlignHCenter | Qt::TextWordWrap, m_emptyText);
     if (hasFocus())
-        ListDrawing::drawEdges(painter, area, ListDrawing::allEdges, Theme::color(Theme::Role::Accent));
+        drawEdges(painter, area, allEdges, Theme::color(Theme::Role::Accent));
 }

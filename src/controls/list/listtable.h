@@ -4,6 +4,9 @@
 
 #include <QTableView>
 
+#include <functional>
+#include <utility>
+
 class ColumnSet;
 class ListModel;
 

@@ -3,6 +3,7 @@
 #include "controls/list/columnset.h"
 #include "controls/list/listdrawing.h"
 #include "controls/list/listmodel.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QIcon>

@@ -250,6 +250,15 @@ private slots:
         QCOMPARE(moved.size(), 3);
     }
 
+    void groupingKeepsAllRecordsSelected()
+    {
+        Fixture list;
+        list.setRecords(records + QList<ListRecord>(200, records[1]));
+        list.selectAllRecords();
+        QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;;")));
+        QCOMPARE(list.selectedRows().size(), 203);
+    }
+
     void layoutTextBringsEverythingBack()
     {
         Fixture changed;
