@@ -117,10 +117,13 @@ void BarMenu::addFooter(BarControl &control)
 
 void BarMenu::openBelow(BarButton &button)
 {
+    // A menu without entries would hold the mouse and the keyboard unseen.
+    if (isEmpty())
+        setFixedSize(button.size());
     button.setDroppedDown(true);
     connect(
         this, &QMenu::aboutToHide, &button, [&button] { button.setDroppedDown(false); },
         Qt::SingleShotConnection);
     const ScopedMenuAnimation animation(m_owner.context().menuAnimation);
-    popup(button.dropDownPosition(sizeHint()));
+    popup(button.dropDownPosition(sizeHint().expandedTo(minimumSize())));
 }

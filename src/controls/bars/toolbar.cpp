@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int margin = 4;
+constexpr int margin = 3;
 constexpr int spacing = 3;
 
 bool isGap(const BarControl &control)

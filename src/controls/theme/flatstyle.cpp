@@ -1,5 +1,6 @@
 #include "controls/theme/flatstyle.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -13,6 +14,7 @@ constexpr qreal cornerRadius = 2;
 constexpr int scrollBarExtent = 14;
 constexpr int scrollHandleInset = 3;
 constexpr int menuItemPadding = 10;
+constexpr int comboItemPadding = 6;
 
 /// A rounded box within \a rect. An invalid colour leaves the fill or the outline out.
 void drawBox(QPainter &painter, const QRect &rect, const QColor &fill, const QColor &outline = {})
@@ -263,6 +265,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator)
         size.setHeight(std::max(size.height(), item->fontMetrics.height() + menuItemPadding));
+    if (type == CT_ItemViewItem && widget && qobject_cast<QComboBox *>(widget->window()->parentWidget()))
+        size.setHeight(std::max(size.height(), option->fontMetrics.height() + comboItemPadding));
     return size;
 }
 

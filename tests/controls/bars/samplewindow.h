@@ -89,7 +89,6 @@ struct Window
         ribbon.addTab(SecondTab, "Zweite", secondGroups, "(Strg+P) ");
         ribbon.addTab(ThirdTab, "Dritte", {});
         ribbon.selectTab(FirstTab);
-        bars.addToolBar("ID_Suche", ToolBar::Position::Top).add(searchBar);
         bars.addKeyBindings(windowKeys);
 
         pane->ribbon().addTab(FirstTab, "Ketten", paneGroups);
@@ -102,6 +101,7 @@ struct Window
         for (QWidget *widget : QWidgetList{field, list, pane})
             layout->addWidget(widget);
         bars.setClientWidget(client);
+        bars.addToolBar("ID_Suche", ToolBar::Position::Top).add(searchBar);
 
         for (CommandBars *source : {&bars, pane})
             QObject::connect(source, &CommandBars::executed, [this](int id) { reported.append(id); });
