@@ -33,6 +33,7 @@ constexpr TabIds chainsTab  = {TabId::Ketten, 9474, 9475,
 // clang-format on
 
 constexpr int fieldWidth = 140;
+constexpr int magnifierImage = 532;
 
 constexpr Control diagnosisKinds[] = {
     small(6245, "Als Dauerdiagnose Einfügen"),
@@ -138,7 +139,7 @@ void addTab(CommandBars &bars, const Catalogue &catalogue, const Catalogue::Tab 
     bars.actionTable().setEnabled(ids.showAll, false);
 
     std::vector<Group> groups = {{ids.insertGroup, "Einfügen", insert},
-                                 {ids.searchGroup, "Suchen", search, Flow::Rows}};
+                                 {ids.searchGroup, "Suchen", search, Flow::Rows, magnifierImage}};
     if (!suggestions.empty())
         groups.push_back({9472, "", suggestions});
     bars.ribbon().addTab(toInt(ids.tab), tab.caption, groups);

@@ -100,7 +100,8 @@ int BarButton::smallWidth(bool withCaption) const
     int content = icon().isNull() ? 0 : iconExtent();
     if (!text().isEmpty() && (withCaption || icon().isNull()))
         content += (content ? padding : 0) + Caption::width(text(), fontMetrics());
-    return std::max(content + arrowWidth() + 2 * padding, rowHeight(fontMetrics()));
+    // Buttons of one letter are all of one width, so that they wrap into columns.
+    return std::max(content + arrowWidth(), fontMetrics().horizontalAdvance(u'W')) + 2 * padding;
 }
 
 QSize BarButton::sizeHint() const

@@ -2,9 +2,11 @@
 
 #include "controls/bars/bar.h"
 #include "controls/bars/barbutton.h"
+#include "controls/bars/barcontext.h"
 #include "controls/bars/barmetrics.h"
 #include "controls/bars/grouppanel.h"
 #include "controls/bars/ribbontab.h"
+#include "controls/images/imagemanager.h"
 
 #include <functional>
 
@@ -31,8 +33,10 @@ private:
     const std::function<void()> m_onClosed;
 };
 
-QIcon firstIcon(const RibbonGroup &group)
+QIcon collapsedIcon(const RibbonGroup &group, const BarContext &context)
 {
+    if (group.image && context.images)
+        return context.images->icon(group.image);
     QIcon small;
     for (const BarControl *control : group.controls) {
         if (control->isLarge())
@@ -54,7 +58,7 @@ CollapsibleGroup::CollapsibleGroup(const RibbonGroup &group, const BarContext &c
     m_button->setShape(BarButton::Shape::Large);
     m_button->setArrow(BarButton::Arrow::Menu);
     m_button->setCaption(group.caption.isEmpty() ? QStringLiteral("Mehr") : group.caption);
-    m_button->setIcon(firstIcon(group));
+    m_button->setIcon(collapsedIcon(group, context));
     m_button->hide();
     connect(m_button, &BarButton::menuRequested, this, &CollapsibleGroup::dropDown);
 }

@@ -120,6 +120,7 @@ struct Group
     const char *caption = "";
     std::span<const Control> controls = {};
     Flow flow = Flow::Columns;
+    int image = 0; ///< Stands for the group while it is collapsed; 0 for a picture of one of its controls.
 };
 
 /// A key that reports a command id.

@@ -38,8 +38,8 @@ void RibbonBar::addTab(int id, const QString &caption, std::span<const Bars::Gro
 {
     RibbonTab tab{id, caption, toolTip, {}};
     for (const Bars::Group &group : groups)
-        tab.groups.append(
-            {group.id, QString::fromUtf8(group.caption), group.flow, m_context.create(group.controls)});
+        tab.groups.append({group.id, QString::fromUtf8(group.caption), group.flow, group.image,
+                           m_context.create(group.controls)});
     m_tabs.append(tab);
     updateWidgets();
 }

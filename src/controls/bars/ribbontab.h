@@ -11,6 +11,7 @@ struct RibbonGroup
     int id = 0;
     QString caption;
     Bars::Flow flow = Bars::Flow::Columns;
+    int image = 0;
     QList<BarControl *> controls;
 };
 

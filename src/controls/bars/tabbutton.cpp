@@ -47,5 +47,5 @@ void TabButton::paintEvent(QPaintEvent *)
     painter.setPen(color);
     // On one line with the captions of the row's other buttons.
     painter.drawText(rect().adjusted(0, 0, 0, -y()), Qt::AlignCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - padding));
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - padding / 2));
 }
