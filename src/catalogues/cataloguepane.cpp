@@ -40,7 +40,9 @@ CataloguePane::CataloguePane(PanId id, State &state, const ImageManager &images,
 
 void CataloguePane::showEvent(QShowEvent *event)
 {
+    // Qt has shown and laid out the children by now, and would get to new ones only later.
     comBar02().show();
+    layout()->activate();
     QWidget::showEvent(event);
 }
 

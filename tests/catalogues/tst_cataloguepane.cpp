@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <functional>
 
 using enum PanId;
@@ -113,6 +112,7 @@ private slots:
     void panesDifferAsDescribed();
     void eachPaneFollowsItsOwnSelectionFlag();
     void listFollowsTheSettings();
+    void shadesEvenRowsOnRequest();
     void lateBuildEqualsBuildAtCreation();
     void everythingStaysReachable_data();
     void everythingStaysReachable();
@@ -262,6 +262,28 @@ void TestCataloguePane::listFollowsTheSettings()
     }
 }
 
+void TestCataloguePane::shadesEvenRowsOnRequest()
+{
+    Program program;
+    program.state.lngFarZei = 0x00ff00;
+    const auto shadedRows = [](ListView &list) {
+        addRows(list);
+        const QImage image = list.grab().toImage();
+        QList<int> rows;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            if (image.pixelColor(list.itemRect(row, 2).topRight() + QPoint(-4, 4)) == Qt::green)
+                rows << row;
+        }
+        return rows;
+    };
+
+    ListView &diagnoses = program.show(PanKatDE).repCont7();
+    QCOMPARE(shadedRows(diagnoses), {});
+    program.state.blnKatMkr = true;
+    QCOMPARE(shadedRows(diagnoses), QList({0, 2}));
+    QCOMPARE(shadedRows(program.show(PanKatGE).repCont7()), {});
+}
+
 void TestCataloguePane::lateBuildEqualsBuildAtCreation()
 {
     Program program;
@@ -323,7 +345,12 @@ void TestCataloguePane::everythingStaysReachable()
 
     if (width < 380)
         return;
-    QVERIFY(std::ranges::any_of(pane.findChildren<QLineEdit *>(), &QWidget::isVisible));
+    for (const RibbonGroup &group : bars.ribbon().tabs().first().groups) {
+        for (const BarControl *control : group.controls) {
+            const auto *widget = pane.findChild<QWidget *>(QString::number(control->id()));
+            QVERIFY2(widget && widget->isVisible(), QByteArray::number(control->id()));
+        }
+    }
     if (const DatePicker *picker = pane.dtpDatu1()) {
         const QDate today = QDate::currentDate();
         QCOMPARE(picker->firstMonth(), QDate(today.year(), today.month(), 1).addMonths(-1));
