@@ -3,6 +3,7 @@
 import configparser
 import importlib
 import os
+import time
 import unittest
 from collections import namedtuple
 
@@ -17,6 +18,10 @@ MODULE_TABS = {1: [], 2: [1, 2], 3: [3, 4, 5, 6, 7], 4: [8, 9, 10, 11], 5: [12, 
 
 class Item(namedtuple("Item", "name role x y width height states")):
     """Something on the screen."""
+
+    @property
+    def rect(self):
+        return self.x, self.y, self.width, self.height
 
     @property
     def centre(self):
@@ -35,7 +40,7 @@ class Praxis(Process):
 
         def visit(node):
             states = {atspi.stateToString(state) for state in node.getState().getStates()}
-            if "showing" in states:
+            if "showing" in states and "Component" in node.get_interfaces():
                 box = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
                 found.append(Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states))
                 for child in filter(None, node):
@@ -57,6 +62,15 @@ class Praxis(Process):
             return next(matches, None)
 
         return wait_for(f"{name!r} to be {state}", probe)
+
+    def settled(self, name, role=None):
+        """The same for something that may still be moving."""
+        item = self.find(name, role)
+        while True:
+            time.sleep(0.15)
+            before, item = item, self.find(name, role)
+            if item.rect == before.rect:
+                return item
 
     def names(self, role):
         return [item.name for item in wait_for("the accessibility bus", self.items) if item.role == role]
