@@ -92,7 +92,7 @@ void measureList(Program &program, int records)
 
     std::vector<double> times;
     for (int paint = 0; paint < paintCount; ++paint)
-        times.push_back(milliseconds([&] { list.update(); }));
+        times.push_back(milliseconds([&] { list.redraw(); }));
     std::printf("%-42s%.1f ms\n", qPrintable(QString("Painting a list of %1 records").arg(records)),
                 percentile(times, 50));
 }

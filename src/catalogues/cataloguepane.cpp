@@ -85,7 +85,7 @@ void CataloguePane::createControls()
     if (!listFirst)
         list = new ListView(client);
     list->setObjectName("repCont7");
-    list->setAccessibleName(m_catalogue.entries->caption);
+    list->setTitle(m_catalogue.entries->caption);
     list->setImageManager(&m_images);
 }
 

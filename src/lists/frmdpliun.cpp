@@ -10,6 +10,8 @@ frmDPLiUn::frmDPLiUn(const State &state, QWidget *parent)
     , repCont5(new ListView(this))
 {
     setObjectName("frmDPLiUn");
+    repCont3->setTitle("Rechnungen des Patienten");
+    repCont5->setTitle("Belege, Berichte oder Aufträge");
 
     repCont3->setObjectName("repCont3");
     repCont3->setItemStyler(RowStyles::invoices(state, 9, 10));

@@ -79,6 +79,12 @@ frmMain::frmMain(State &state, Forms &forms)
     dcpDoc01->setCentralWidget(mainArea);
     mainArea->installEventFilter(this);
 
+    repCont1->setTitle("Posten, Buchungen oder Termine");
+    repCont2->setTitle("Adressen");
+    repCont4->setTitle("Rechnungen");
+    repCont6->setTitle("Einträge");
+    repCont8->setTitle("Katalog");
+
     connect(comBar01, &CommandBars::executed, this, &frmMain::comBar01_Execute);
     connect(dcpDoc01, &DockingManager::paneAction, this, &frmMain::dcpDoc01_PaneAction);
     connect(calCont1, &CalendarView::mousePressed, this, &frmMain::selectAppointmentAt);

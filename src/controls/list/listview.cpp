@@ -207,6 +207,11 @@ void ListView::editFocusedItem()
     m_table->editFocusedItem();
 }
 
+void ListView::setTitle(const QString &title)
+{
+    m_table->setAccessibleName(title);
+}
+
 void ListView::setImageManager(const ImageManager *images)
 {
     m_columns->setImageManager(images);

@@ -81,6 +81,8 @@ public:
 
     // Look
 
+    /// What screen readers call the list.
+    void setTitle(const QString &title);
     void setImageManager(const ImageManager *images);
     void setItemStyler(ItemStyler styler);
     /// Draws the rows again, for when the styler would now answer differently. update() does not reach them.
