@@ -55,6 +55,8 @@ constexpr Switch switches[] = {
 void readPlacement(const SettingsReader &settings, clsFenster &objFenst)
 {
     settings.read("GUI", "FenMax", objFenst.FeSta);
+    if (objFenst.FeSta != clsFenster::Maximised && objFenst.FeSta != clsFenster::Minimised)
+        objFenst.FeSta = clsFenster::Normal; // An unknown state would leave the window without a size.
     settings.read("GUI", "FenLin", objFenst.FeLin);
     settings.read("GUI", "FenObe", objFenst.FeObn);
     settings.read("GUI", "FenBre", objFenst.FeBre);

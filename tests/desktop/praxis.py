@@ -1,11 +1,14 @@
 """Uses the built program as a person does: with mouse and keyboard, and seeing what a screen reader sees."""
 
 import configparser
+import contextlib
 import importlib
 import os
 import time
 import unittest
 from collections import namedtuple
+
+from gi.repository import GLib
 
 from desktop import Desktop, Home, Process, run, wait_for
 
@@ -33,35 +36,36 @@ class Praxis(Process):
         super().__init__([program], home, **options)
         self._atspi = importlib.import_module("pyatspi")  # It connects on import, so the bus must be up.
 
-    def items(self):
-        """All that the accessibility bus reports as showing."""
+    def items(self, name=None, state="showing"):
+        """What the accessibility bus reports as showing: all of it, or what has a name or a state."""
         atspi = self._atspi
-        found = []
 
-        def visit(node):
-            states = {atspi.stateToString(state) for state in node.getState().getStates()}
-            if "showing" in states and "Component" in node.get_interfaces():
-                box = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
-                found.append(Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states))
-                for child in filter(None, node):
-                    visit(child)
+        def below(parent):
+            for node in filter(None, parent):
+                states = {atspi.stateToString(state) for state in node.getState().getStates()}
+                if "showing" not in states:
+                    continue
+                if state in states and (name is None or name == node.name) and "Component" in node.get_interfaces():
+                    box = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
+                    yield Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states)
+                yield from below(node)
 
-        try:
-            for application in filter(None, atspi.Registry.getDesktop(0)):
-                if application.get_process_id() == self.pid:
-                    application.setCacheMask(atspi.cache.NONE)
-                    for window in filter(None, application):
-                        visit(window)
-        except Exception:  # Something went away while it was read; callers ask again.
-            return []
-        return found
+        for application in filter(None, atspi.Registry.getDesktop(0)):
+            if application.get_process_id() == self.pid:
+                application.setCacheMask(atspi.cache.NONE)
+                yield from below(application)
+
+    def first(self, what, wanted, **filters):
+        """Waits for an item that is wanted."""
+
+        def probe():
+            with contextlib.suppress(GLib.Error, IndexError):  # Something went away while it was read.
+                return next(filter(wanted, self.items(**filters)), None)
+
+        return wait_for(what, probe)
 
     def find(self, name, role=None, state="showing"):
-        def probe():
-            matches = (i for i in self.items() if i.name == name and role in (None, i.role) and state in i.states)
-            return next(matches, None)
-
-        return wait_for(f"{name!r} to be {state}", probe)
+        return self.first(f"{name!r} to be {state}", lambda item: role in (None, item.role), name=name, state=state)
 
     def settled(self, name, role=None):
         """The same for something that may still be moving."""
@@ -73,7 +77,7 @@ class Praxis(Process):
                 return item
 
     def names(self, role):
-        return [item.name for item in wait_for("the accessibility bus", self.items) if item.role == role]
+        return [item.name for item in self.items() if item.role == role]
 
     def click(self, name, role=None):
         run("xdotool", "mousemove", *self.find(name, role).centre, "click", 1)

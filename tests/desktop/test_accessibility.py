@@ -1,6 +1,5 @@
 """The program can be used with a screen reader, and without a mouse."""
 
-from desktop import wait_for
 from praxis import DesktopTest
 
 NAMED_ROLES = {"push button", "radio button", "check box", "page tab", "menu item", "combo box", "table", "tree"}
@@ -10,11 +9,8 @@ class Accessibility(DesktopTest):
     screen = (1280, 900)
 
     def focused(self, praxis, other_than=None):
-        def probe():
-            item = next((item for item in praxis.items() if "focused" in item.states), None)
-            return item if item and (not other_than or item.rect != other_than.rect) else None
-
-        return wait_for("the focus to move", probe)
+        return praxis.first("the focus to move", lambda item: not other_than or item.rect != other_than.rect,
+                            state="focused")
 
     def test_what_is_on_the_screen_is_reported_in_its_place(self):
         praxis = self.start()
@@ -24,7 +20,7 @@ class Accessibility(DesktopTest):
         praxis.click("Docpane Tab #3", "page tab")
         praxis.settled("Preis", "table column header")
 
-        items = praxis.items()
+        items = list(praxis.items())
         shown = {(item.role, item.name) for item in items}
         self.assertLessEqual({("radio button", "ShortCut #8"), ("page tab", "Ribbon Tab #7"), ("panel", "Rechnung"),
                               ("push button", "Rechnung Hinzufügen"), ("check box", "Multiplikator"),
@@ -55,7 +51,7 @@ class Accessibility(DesktopTest):
 
         stops = [self.focused(praxis)]
         while len(stops) == 1 or stops[-1].rect != stops[0].rect:
-            self.assertLess(len(stops), 100, "The focus is caught")
+            self.assertNotIn(stops[-1], stops[1:-1], [stop.name for stop in stops])
             praxis.press("Tab")
             stops.append(self.focused(praxis, other_than=stops[-1]))
         self.assertLessEqual({"Anwendungsmenü", "View", "Ribbon Tab #4", "Rechnung Hinzufügen", "Behandlungstag",

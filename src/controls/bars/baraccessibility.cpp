@@ -30,7 +30,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.hasPopup = hasMenu();
-        state.expanded = button().isDroppedDown();
+        state.expanded = button().dropDown() != nullptr;
         if (role() == QAccessible::PageTab) {
             state.selectable = true;
             state.selected = button().isChecked();
@@ -38,6 +38,17 @@ public:
             state.checkable = state.checked = button().isChecked();
         }
         return state;
+    }
+
+    // Qt lists no pop-up window anywhere, so a screen reader finds it only as the child of its button.
+    int childCount() const override { return button().dropDown() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(button().dropDown()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *other) const override
+    {
+        return other && other == child(0) ? 0 : -1;
     }
 
     QStringList actionNames() const override

@@ -80,9 +80,9 @@ void BarButton::setArrow(Arrow arrow)
     updateGeometry();
 }
 
-void BarButton::setDroppedDown(bool droppedDown)
+void BarButton::setDropDown(QWidget *dropDown)
 {
-    m_droppedDown = droppedDown;
+    m_dropDown = dropDown;
     update();
 }
 
@@ -180,7 +180,7 @@ QColor BarButton::textColor() const
 
 void BarButton::paintBackground(QPainter &painter) const
 {
-    const bool isPressed = isDown() || m_droppedDown;
+    const bool isPressed = isDown() || m_dropDown;
     const bool isHot = isEnabled() && (underMouse() || isPressed);
     if (!isHot && !isChecked())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
 
 class BarContext;
 
@@ -38,9 +39,9 @@ public:
     /// The button stands on the strong frame colour instead of a light panel.
     void setOnChrome(bool onChrome) { m_onChrome = onChrome; }
 
-    /// The button looks pressed while what it drops down is open.
-    bool isDroppedDown() const { return m_droppedDown; }
-    void setDroppedDown(bool droppedDown);
+    /// The menu or window that the button has open, or null. The button looks pressed meanwhile.
+    QWidget *dropDown() const { return m_dropDown; }
+    void setDropDown(QWidget *dropDown);
     /// Where a drop-down of \a size belongs: below the button, and on its screen.
     QPoint dropDownPosition(QSize size) const;
 
@@ -76,5 +77,5 @@ private:
     int m_leastWidth = 0;
     bool m_captionShown = true;
     bool m_onChrome = false;
-    bool m_droppedDown = false;
+    QPointer<QWidget> m_dropDown;
 };

@@ -120,9 +120,9 @@ void BarMenu::openBelow(BarButton &button)
     // A menu without entries would hold the mouse and the keyboard unseen.
     if (isEmpty())
         setFixedSize(button.size());
-    button.setDroppedDown(true);
+    button.setDropDown(this);
     connect(
-        this, &QMenu::aboutToHide, &button, [&button] { button.setDroppedDown(false); },
+        this, &QMenu::aboutToHide, &button, [&button] { button.setDropDown(nullptr); },
         Qt::SingleShotConnection);
     const ScopedMenuAnimation animation(m_owner.context().menuAnimation);
     popup(button.dropDownPosition(sizeHint().expandedTo(minimumSize())));

@@ -97,10 +97,10 @@ void CollapsibleGroup::resizeEvent(QResizeEvent *)
 
 void CollapsibleGroup::dropDown()
 {
-    auto *dropDown = new DropDown(this, [this] {
+    auto *dropDown = new DropDown(m_button, [this] {
         m_panel->setParent(this);
         m_panel->hide();
-        m_button->setDroppedDown(false);
+        m_button->setDropDown(nullptr);
         emit dropDownClosed();
     });
     connect(m_panel, &GroupPanel::buttonClicked, dropDown, &QWidget::close);
@@ -112,7 +112,7 @@ void CollapsibleGroup::dropDown()
     dropDown->move(m_button->dropDownPosition(dropDown->size()));
 
     const bool byKeyboard = m_button->hasFocus();
-    m_button->setDroppedDown(true);
+    m_button->setDropDown(dropDown);
     dropDown->show();
     if (QWidget *first = Bar::focusableWidgets(*m_panel).value(0))
         byKeyboard ? Bar::focusByKeyboard(*first) : first->setFocus();
