@@ -4,6 +4,7 @@
 #include "controls/basic/notification.h"
 #include "controls/basic/widgets.h"
 #include "controls/calendar/calendarview.h"
+#include "controls/docking/focuschain.h"
 #include "controls/images/imagemanager.h"
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
@@ -137,6 +138,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == mainArea && event->type() == QEvent::Resize && !m_state.blnBeschf)
         SPosi();
     return false;
+}
+
+bool frmMain::focusNextPrevChild(bool next)
+{
+    return focusNextStop(*this, next);
 }
 
 void frmMain::changeEvent(QEvent *event)

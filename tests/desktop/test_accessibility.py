@@ -1,5 +1,6 @@
 """The program can be used with a screen reader, and without a mouse."""
 
+from desktop import wait_for
 from praxis import DesktopTest
 
 NAMED_ROLES = {"push button", "radio button", "check box", "page tab", "menu item", "combo box", "table", "tree"}
@@ -9,8 +10,11 @@ class Accessibility(DesktopTest):
     screen = (1280, 900)
 
     def focused(self, praxis, other_than=None):
-        return praxis.first("the focus to move", lambda item: not other_than or item.rect != other_than.rect,
-                            state="focused")
+        def probe():
+            item = praxis.first("the focus", lambda item: "focusable" in item.states, state="focused")
+            return item if not other_than or item.rect != other_than.rect else None
+
+        return wait_for("the focus to move", probe)
 
     def test_what_is_on_the_screen_is_reported_in_its_place(self):
         praxis = self.start()
@@ -35,8 +39,8 @@ class Accessibility(DesktopTest):
                 self.assertTrue(0 <= item.centre[0] < self.screen[0] and 0 <= item.centre[1] < self.screen[1], item)
 
         praxis.click("Anwendungsmenü")
-        praxis.find("Einstellungen", "menu item")
-        praxis.find("Beenden")
+        praxis.find("Benutzerdaten", "menu item")
+        praxis.find("Beenden\tF11", "menu item")
         praxis.press("Escape")
         self.assert_closes_quietly(praxis)
 

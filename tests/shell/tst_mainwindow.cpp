@@ -7,6 +7,7 @@
 #include "shell/moduleforms.h"
 #include "shell/recordentrybar.h"
 #include "shell/viewswitch.h"
+#include "shell/viewtable.h"
 
 namespace {
 
@@ -180,6 +181,34 @@ private slots:
         for (int step = 0; step < 3; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(program.state().lngAktAns, TabId::Rechnungen);
+    }
+
+    void tabKeyPassesEveryControlOfEveryView()
+    {
+        RunningProgram program({{"GUI", "Pane02", "0"}, {"GUI", "Pane05", "0"}, {"Layout", "SuLaBe", "-1"}});
+        const auto goRound = [&program](Qt::Key key) {
+            QWidgetList stops;
+            program.moduleItem(program.state().lngAktMod)->setFocus();
+            while (!stops.contains(QApplication::focusWidget())) {
+                stops << QApplication::focusWidget();
+                QTest::keyClick(stops.last(), key);
+            }
+            return QApplication::focusWidget() == stops.first() ? stops : QWidgetList();
+        };
+
+        for (const View &view : allViews()) {
+            program.goTo(view.id);
+            // In the record-entry bar, Tab skips the date's buttons and Shift+Tab goes forward from the date.
+            const bool hasEntryBar = view.shows(View::EntryBar);
+            const QWidgetList forward = goRound(Qt::Key_Tab);
+            for (QWidget *control : program.window().findChildren<QWidget *>()) {
+                if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus
+                    && !control->focusProxy() && !program.window().frmRahm1->isAncestorOf(control))
+                    QVERIFY2(forward.contains(control), qPrintable(QString::number(toInt(view.id))));
+            }
+            if (!hasEntryBar)
+                QCOMPARE(goRound(Qt::Key_Backtab).size(), forward.size());
+        }
     }
 
     void commandsAreDispatchedAndRemembered()
