@@ -96,9 +96,12 @@ void IniFile::transact(const std::function<void()> &edits)
 /// Brings the copy up to date. Returns whether the file's content had changed.
 bool IniFile::refresh()
 {
-    m_hostPath = hostPath(m_path);
     struct stat status = {};
-    ::stat(QFile::encodeName(m_hostPath).constData(), &status);
+    const auto isFound = [&] { return ::stat(QFile::encodeName(m_hostPath).constData(), &status) == 0; };
+    if (!isFound()) {
+        m_hostPath = hostPath(m_path);
+        isFound();
+    }
     const qint64 changed = milliseconds(status.st_ctim);
     const Stamp stamp{qint64(status.st_ino), status.st_size, milliseconds(status.st_mtim), changed};
     if (stamp == m_stamp)

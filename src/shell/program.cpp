@@ -17,6 +17,7 @@
 #include "shell/sopn.h"
 #include "shell/viewswitch.h"
 
+#include <QImageReader>
 #include <QToolButton>
 
 namespace {
@@ -61,6 +62,14 @@ void readPlacement(const SettingsReader &settings, clsFenster &objFenst)
     settings.read("GUI", "FenObe", objFenst.FeObn);
     settings.read("GUI", "FenBre", objFenst.FeBre);
     settings.read("GUI", "FenHoh", objFenst.FeHoh);
+}
+
+QIcon windowIcon(const State &state)
+{
+    // QIcon's own loading would first look through every image plug-in, at a noticeable cost to the start.
+    QImageReader reader(hostPath(state.programFolder + "\\Skins\\window.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
 }
 
 } // namespace
@@ -115,7 +124,7 @@ void Program::readSettings()
 void Program::setUpInterface()
 {
     frmMain &window = forms.mainWindow();
-    window.setWindowIcon(QIcon(hostPath(state.programFolder + "\\Skins\\praxis.png")));
+    window.setWindowIcon(windowIcon(state));
 
     const CommandTables tables = SMeLi();
     SLayo(state, window, window.comBar01->actionTable(), 0);

@@ -58,6 +58,7 @@ void paintSkins(const Artist &artist, const QDir &skins)
 
     save(artist.closeButton(2 * 13), skins.filePath("Closebutt.bmp")); // sharp on scaled screens too
     save(artist.applicationIcon(256), skins.filePath("praxis.png"));
+    save(artist.applicationIcon(64), skins.filePath("window.png"));
 }
 
 } // namespace
