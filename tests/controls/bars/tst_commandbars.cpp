@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(lines->text(), "&Linien\tStrg+L");
         QVERIFY(menu->actions()[1]->isSeparator());
         clickEntry(menu, 0);
-        QVERIFY(lines->isChecked() && !w.widget<BarButton>(View)->isDroppedDown());
+        QVERIFY(lines->isChecked() && !w.widget<BarButton>(View)->dropDown());
         w.bars.actionTable().setChecked(Lines, false);
         QVERIFY(!lines->isChecked());
 
