@@ -5,6 +5,7 @@
 #include "controls/bars/caption.h"
 #include "controls/theme/theme.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -83,6 +84,11 @@ void BarButton::setArrow(Arrow arrow)
 void BarButton::setDropDown(QWidget *dropDown)
 {
     m_dropDown = dropDown;
+    // While a popup has the mouse, nobody is told that the pointer has left.
+    for (QWidget *widget = this; widget && !dropDown; widget = widget->parentWidget()) {
+        if (!widget->rect().contains(widget->mapFromGlobal(QCursor::pos())))
+            widget->setAttribute(Qt::WA_UnderMouse, false);
+    }
     update();
 }
 

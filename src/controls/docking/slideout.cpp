@@ -78,6 +78,7 @@ bool SlideOut::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::Leave:
+    case QEvent::Hide: // Of a menu, during which the pointer may have gone.
         m_leaveTimer.start();
         break;
     case QEvent::KeyPress: // It gets this far only if the widget with the focus has no use for it.
