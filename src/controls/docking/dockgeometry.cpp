@@ -18,7 +18,7 @@ int DockMetrics::tabStripThickness(const QFontMetrics &font)
 namespace {
 
 /// What docked groups leave to the central widget as long as they can spare it.
-constexpr QSize centralReserve(400, 180);
+constexpr QSize centralReserve(330, 180);
 /// What stays uncovered beside a group that has slid out.
 constexpr int slideOutMargin = 40;
 

@@ -191,7 +191,10 @@ private slots:
         QVERIFY(desk.open());
         const QString layout = desk.layoutText();
         desk.resize(1024, 360);
-        QTRY_COMPARE(desk.central->size(), QSize(400, 180));
+        QTRY_COMPARE(desk.central->size(), QSize(342, 180));
+        QCOMPARE(desk.forms[First]->width(), 380);
+        desk.resize(900, 360);
+        QTRY_COMPARE(desk.central->width(), 330);
         desk.resize(600, 200);
         QTRY_COMPARE(desk.forms[Navigation]->width(), 100);
         QCOMPARE(desk.forms[First]->width(), 220);
@@ -254,7 +257,7 @@ private slots:
     void aSplitterFollowsThePointerInASqueezedWindowUntilEscape()
     {
         Desk desk;
-        desk.resize(1024, 500);
+        desk.resize(954, 500);
         QVERIFY(desk.open());
         const QString layout = desk.layoutText();
         const QRect before = desk.frame(Navigation);
@@ -262,7 +265,7 @@ private slots:
         const QPoint target = desk.place(handle).center() + QPoint(50, 0);
         desk.pull(handle, target);
         QCOMPARE(desk.frame(Navigation).width(), before.width() + 50);
-        QCOMPARE(desk.central->width(), 400);
+        QCOMPARE(desk.central->width(), 330);
 
         desk.key(Qt::Key_Escape);
         desk.moveTo(target + QPoint(5, 0));
@@ -503,7 +506,7 @@ private slots:
         QVERIFY(desk.open());
         QCOMPARE(desk.pane(Notes).title(), "Neu");
         QVERIFY(desk.shows(Navigation) && desk.forms[Navigation]->width() >= 100);
-        QVERIFY(desk.central->width() >= 400 && desk.central->height() >= 180);
+        QVERIFY(desk.central->width() >= 330 && desk.central->height() >= 180);
         QCOMPARE(desk.tabs().size(), 5);
     }
 
