@@ -110,8 +110,11 @@ QImage Artist::swatch(QRgb color, int side) const
 {
     const qreal unit = side / 16.0;
     QImage picture = blank(side);
-    fill(picture, rounded(shrunk(picture.rect(), unit), 2 * unit), Icons::slate);
-    fill(picture, rounded(shrunk(picture.rect(), 2 * unit), unit), color);
+    // A bar under a palette: on its own, a white square would pass for a check box.
+    const QRectF bar(0, 11 * unit, side, 5 * unit);
+    fill(picture, placed(m_iconFont.outline("palette"), {3 * unit, 0, 10 * unit, 10 * unit}), Icons::slate);
+    fill(picture, rounded(bar, unit), Icons::slate);
+    fill(picture, rounded(shrunk(bar, unit), 0), color);
     return picture;
 }
 
