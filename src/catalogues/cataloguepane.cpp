@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue.h"
 #include "catalogues/cataloguebars.h"
+#include "catalogues/treatmentdays.h"
 #include "controls/bars/commandbars.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/list/listview.h"
@@ -109,7 +110,7 @@ void CataloguePane::connectControls()
     }
 
     if (picker) {
-        picker->setDayHook(drawSundaysRed);
+        picker->setDayHook(treatmentDayHook(m_state));
         connect(picker, &DatePicker::selectionChanged, this, [this] {
             if (!m_state.blnPanAuf)
                 FDatu();

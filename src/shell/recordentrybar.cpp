@@ -1,5 +1,6 @@
 #include "shell/recordentrybar.h"
 
+#include "catalogues/treatmentdays.h"
 #include "controls/basic/updown.h"
 #include "controls/basic/widgets.h"
 #include "controls/calendar/datepicker.h"
@@ -58,11 +59,7 @@ RecordEntryBar::RecordEntryBar(State &state, QWidget *parent)
     cmbBezei->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->setStretchFactor(cmbBezei, 1);
 
-    dtpDatu4->setDayHook([this](QDate day, DayLook &look) {
-        drawSundaysRed(day, look);
-        if (m_state.datBehTag.contains(day))
-            look.backColor = toColor(m_state.lngMarFar);
-    });
+    dtpDatu4->setDayHook(treatmentDayHook(state));
 
     txtDatu1->installEventFilter(this);
     cmbZiffe->installEventFilter(this);

@@ -104,7 +104,8 @@ struct State
     // Tables of texts, with rows from 1, and whether they are loaded.
     QList<QStringList> strTypLis; ///< The entry types: code, caption, -, colour.
     QList<QStringList> strTheLis; ///< The therapists: code, -, name.
-    bool blnTypLis = false, blnTheLis = false;
+    QList<QStringList> strMarTag; ///< The treatment days to shade: the day, and a Boolean; false is bold.
+    bool blnTypLis = false, blnTheLis = false, blnMarTag = false;
 
     // What the user chose.
     QStringList strRepPar;  ///< The files last dropped on the record list, from position 1.

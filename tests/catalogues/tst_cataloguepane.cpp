@@ -122,6 +122,7 @@ private slots:
     void keysActOnlyInsideThePane();
     void reportsTabsAndEntriesUnderTheirGuards();
     void markedDaysBecomeTheTreatmentDays();
+    void shadesListedDaysOnRequest();
     void filtersWriteTheSelectedTabsRecord();
     void filtersFocusTheListOrNotify_data();
     void filtersFocusTheListOrNotify();
@@ -486,6 +487,29 @@ void TestCataloguePane::markedDaysBecomeTheTreatmentDays()
     program.state.blnPanAuf = false;
     picker.clearSelection();
     QCOMPARE(days, {QDate::currentDate()});
+}
+
+void TestCataloguePane::shadesListedDaysOnRequest()
+{
+    Program program;
+    program.state.lngMarFar = 0xB9EBFF;
+    program.state.strMarTag = {
+        {"1.3.2024", "0"}, {"2.3.2024", "-1"},    {},
+        {"kein Tag", "0"}, {"3.3.2024", "False"}, {"4.3.2024", "?"},
+    };
+    const DatePicker &picker = *program.create(PanKatLE).dtpDatu1();
+    const auto looks = [&] {
+        QString text;
+        for (int day = 1; day <= 5; ++day) {
+            const DayLook look = picker.dayLook(QDate(2024, 3, day));
+            text += look.backColor != QColor(255, 235, 185) ? '.' : look.bold ? 'B' : 's';
+        }
+        return text;
+    };
+
+    QCOMPARE(looks(), ".....");
+    program.state.blnMarTag = true;
+    QCOMPARE(looks(), ".sBs.");
 }
 
 void TestCataloguePane::filtersWriteTheSelectedTabsRecord()
