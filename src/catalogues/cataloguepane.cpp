@@ -11,6 +11,7 @@
 #include "state/state.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,7 +19,20 @@
 namespace {
 
 constexpr int pickerHeight = fromTwips(2000);
+constexpr int minimumListHeight = 72; ///< The header and about two rows.
 constexpr int notFoundIcon = 801;
+
+/// A frame that \a content fills, and scrolls in where the frame is too low for it.
+QWidget *scrollingWhenLow(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
 
 /// Lets pending events run, \a passes times, so that the list can follow a filter before its rows count.
 void letListCatchUp(int passes)
@@ -42,7 +56,8 @@ CataloguePane::CataloguePane(PanId id, State &state, const ImageManager &images,
 void CataloguePane::showEvent(QShowEvent *event)
 {
     // Qt has shown and laid out the children by now, and would get to new ones only later.
-    comBar02().show();
+    controls();
+    layout()->itemAt(0)->widget()->show();
     layout()->activate();
     QWidget::showEvent(event);
 }
@@ -69,7 +84,7 @@ void CataloguePane::createControls()
     bars->setImageManager(&m_images);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(bars);
+    layout->addWidget(scrollingWhenLow(bars));
 
     auto *client = new QWidget(bars);
     bars->setClientWidget(client);
@@ -88,6 +103,7 @@ void CataloguePane::createControls()
     list->setObjectName("repCont7");
     list->setTitle(m_catalogue.entries->caption);
     list->setImageManager(&m_images);
+    client->setMinimumHeight((picker ? pickerHeight : 0) + minimumListHeight);
 }
 
 void CataloguePane::connectControls()
@@ -131,7 +147,7 @@ void CataloguePane::FPosi()
     const int listTop = dtpDatu1() ? pickerHeight : 0;
     if (dtpDatu1())
         dtpDatu1()->setGeometry(0, 0, area.width(), pickerHeight);
-    repCont7().setGeometry(0, listTop, area.width(), std::max(area.height() - listTop, 0));
+    repCont7().setGeometry(0, listTop, area.width(), area.height() - listTop);
 }
 
 void CataloguePane::FTabu()

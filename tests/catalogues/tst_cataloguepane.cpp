@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <functional>
@@ -116,7 +118,7 @@ private slots:
     void lateBuildEqualsBuildAtCreation();
     void everythingStaysReachable_data();
     void everythingStaysReachable();
-    void layoutWaitsForPaneCreationAndNeverGoesNegative();
+    void layoutWaitsForPaneCreationAndScrollsWhenLow();
     void tabKeyPassesThroughThePane_data();
     void tabKeyPassesThroughThePane();
     void keysActOnlyInsideThePane();
@@ -359,7 +361,7 @@ void TestCataloguePane::everythingStaysReachable()
     }
 }
 
-void TestCataloguePane::layoutWaitsForPaneCreationAndNeverGoesNegative()
+void TestCataloguePane::layoutWaitsForPaneCreationAndScrollsWhenLow()
 {
     Program program;
     CataloguePane &pane = program.show(PanKatGE);
@@ -371,8 +373,15 @@ void TestCataloguePane::layoutWaitsForPaneCreationAndNeverGoesNegative()
 
     program.state.blnPanAuf = false;
     pane.setFixedSize(400, 250);
-    QCOMPARE(pane.dtpDatu1()->geometry(), QRect(0, 0, 400, 133));
-    QCOMPARE(pane.repCont7().geometry(), QRect(0, 133, 400, 0));
+    QScrollBar *scrollBar = pane.findChild<QScrollArea *>()->verticalScrollBar();
+    QTRY_VERIFY(scrollBar->isVisible());
+    const int width = 400 - scrollBar->width();
+    QTRY_COMPARE(pane.dtpDatu1()->geometry(), QRect(0, 0, width, 133));
+    scrollBar->triggerAction(QScrollBar::SliderToMaximum);
+    const QWidget *letters = pane.comBar02().toolBar("ID_ABC");
+    const int lettersTop = 250 - letters->heightForWidth(width);
+    QCOMPARE(letters->mapTo(&pane, QPoint()).y(), lettersTop);
+    QCOMPARE(pane.repCont7().mapTo(&pane, QPoint()).y(), lettersTop - 72);
 }
 
 void TestCataloguePane::tabKeyPassesThroughThePane_data()
