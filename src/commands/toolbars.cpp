@@ -1,5 +1,6 @@
 #include "commands/toolbars.h"
 
+#include "commands/letters.h"
 #include "controls/bars/commandbars.h"
 #include "platform/conversions.h"
 #include "settings/settingsreader.h"
@@ -147,9 +148,8 @@ void addLetterToolBar(CommandBars &comBar01, std::span<const int> letters)
 {
     ToolBar &bar = comBar01.addToolBar("ID_ABC", ToolBar::Position::Bottom);
     // The buttons have no captions; a screen reader is told what their pictures show.
-    const QString pictured = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ#";
     for (const int id : letters) {
         bar.add(small(id, "", id).withToolTip("Zeigt alle Einträge, die mit dem diesem Buchstaben beginnen"))
-            .setSpokenName(pictured.mid(id - letters.front(), 1));
+            .setSpokenName(QChar(initialLetters[id - letters.front()]));
     }
 }

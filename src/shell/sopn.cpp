@@ -10,10 +10,12 @@
 #include "shell/moduleforms.h"
 #include "shell/recordentrybar.h"
 #include "shell/viewswitch.h"
+#include "state/appointmentcolors.h"
 #include "state/state.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,15 +75,16 @@ constexpr Node addressNodes[] = {
     {"P05", "Outlookadressen",     646, "P00"},
     {"P04", "Eigene Filter",       580, "P00"},
 };
-
-// Colour numbers read 0xBBGGRR.
-constexpr std::array laboratoryColors = {0, 0x0000FF, 0xFF0000, 0x00FF00};
-constexpr std::array appointmentColors = {
-    0,
-    0xFFFFFF, 0xC0C0FF, 0xC0E0FF, 0xC0FFFF, 0xC0FFC0, 0xFFFFC0, 0xFFC0C0, 0xFFC0FF, 0x0000FF, 0x0080FF,
-    0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF80FF, 0x404080, 0x0064C8, 0x008080, 0x008000, 0x808040,
-};
 // clang-format on
+
+constexpr QRgb laboratoryColors[] = {0xFF0000, 0x0000FF, 0x00FF00};
+
+/// Fills a table of colour numbers from position 1 on.
+template<std::size_t count>
+void fill(std::array<int, count + 1> &table, const QRgb (&colors)[count])
+{
+    std::ranges::transform(colors, table.begin() + 1, [](QRgb color) { return toColorNumber(color); });
+}
 
 std::chrono::milliseconds displayTime(double seconds)
 {
@@ -97,8 +100,8 @@ void SOpn(State &state, Forms &forms)
     const SettingsReader settings(state, "SOpn");
     const frmMain &window = forms.mainWindow();
 
-    state.lngLabFar = laboratoryColors;
-    state.lngFarPal = appointmentColors;
+    fill(state.lngLabFar, laboratoryColors);
+    fill(state.lngFarPal, appointmentColors);
 
     settings.read("Layout", "FarZei", state.lngFarZei);
     const double seconds = settings.decimal("System", "PopTim").value_or(0);

@@ -77,6 +77,15 @@ private slots:
         QCOMPARE(step("kein Datum", 0), "kein Datum");
     }
 
+    void colourTablesCountFromOneWithRedInTheLowestByte()
+    {
+        RunningProgram program;
+        QCOMPARE(program.state().lngLabFar, (std::array{0, 255, 16711680, 65280}));
+        const auto &palette = program.state().lngFarPal;
+        QCOMPARE((QList{palette[0], palette[2], palette[17], palette[20]}),
+                 (QList{0, 12632319, 25800, 8421440}));
+    }
+
     void combosClearAndOpen()
     {
         RunningProgram program;

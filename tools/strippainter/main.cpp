@@ -1,6 +1,8 @@
 // Paints the files of the Skins folder from the tables in data/icons.h. The build runs it.
 
 #include "data/icons.h"
+#include "src/commands/letters.h"
+#include "src/state/appointmentcolors.h"
 #include "tools/strippainter/artist.h"
 #include "tools/strippainter/glyphfont.h"
 
@@ -49,10 +51,10 @@ void paintSkins(const Artist &artist, const QDir &skins)
             return icon == std::end(Icons::icons) ? QImage() : artist.icon(*icon, side);
         });
     }
-    saveStrips(skins.filePath("Farbleiste"), std::size(Icons::swatches), 16,
-               [&](int index, int side) { return artist.swatch(Icons::swatches[index], side); });
+    saveStrips(skins.filePath("Farbleiste"), std::size(appointmentColors), 16,
+               [&](int index, int side) { return artist.swatch(appointmentColors[index], side); });
 
-    const QStringView letters = Icons::letters;
+    const QStringView letters = initialLetters;
     saveStrips(skins.filePath("Alphabet"), letters.size(), 16,
                [&](int index, int side) { return artist.letter(letters[index], side); });
 
