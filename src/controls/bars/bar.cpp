@@ -1,6 +1,7 @@
 #include "controls/bars/bar.h"
 
 #include "controls/bars/baraccessibility.h"
+#include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
 #include <QKeyEvent>
@@ -105,10 +106,7 @@ void Bar::keyPressEvent(QKeyEvent *event)
 
 void Bar::paintEvent(QPaintEvent *)
 {
-    const Qt::Edges edges = borders();
-    const QMargins lines(edges.testFlag(Qt::LeftEdge), edges.testFlag(Qt::TopEdge),
-                         edges.testFlag(Qt::RightEdge), edges.testFlag(Qt::BottomEdge));
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::color(Theme::Role::Border));
-    painter.fillRect(rect() - lines, Theme::color(Theme::Role::Panel));
+    painter.fillRect(rect(), Theme::color(Theme::Role::Panel));
+    drawEdges(painter, rect(), borders(), Theme::color(Theme::Role::Border));
 }

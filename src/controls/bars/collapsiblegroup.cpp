@@ -7,6 +7,7 @@
 #include "controls/bars/grouppanel.h"
 #include "controls/bars/ribbontab.h"
 #include "controls/images/imagemanager.h"
+#include "controls/theme/edges.h"
 
 #include <functional>
 
@@ -26,7 +27,7 @@ public:
     }
 
 protected:
-    Qt::Edges borders() const override { return Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge; }
+    Qt::Edges borders() const override { return allEdges; }
     void closeEvent(QCloseEvent *) override { m_onClosed(); }
 
 private:

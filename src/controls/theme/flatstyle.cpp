@@ -1,5 +1,7 @@
 #include "controls/theme/flatstyle.h"
 
+#include "controls/theme/edges.h"
+
 #include <QComboBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -26,14 +28,6 @@ void drawBox(QPainter &painter, const QRect &rect, const QColor &fill, const QCo
     const qreal inset = outline.isValid() ? 0.5 : 0;
     painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), cornerRadius, cornerRadius);
     painter.restore();
-}
-
-void drawFrame(QPainter &painter, const QRect &rect, const QColor &color)
-{
-    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, color);
-    painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, color);
-    painter.fillRect(rect.x(), rect.y(), 1, rect.height(), color);
-    painter.fillRect(rect.right(), rect.y(), 1, rect.height(), color);
 }
 
 /// A stroke through three points that are given relative to the centre of \a rect.
@@ -123,14 +117,15 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         drawBox(*painter, rect, {}, fieldOutline(*option));
         break;
     case PE_Frame:
-        drawFrame(*painter, rect, color(option->state & State_HasFocus ? Role::Accent : Role::Border));
+        drawEdges(*painter, rect, allEdges,
+                  color(option->state & State_HasFocus ? Role::Accent : Role::Border));
         break;
     case PE_PanelMenu:
         painter->fillRect(rect, color(Role::Base));
         [[fallthrough]];
     case PE_FrameMenu:
     case PE_FrameGroupBox:
-        drawFrame(*painter, rect, color(Role::Border));
+        drawEdges(*painter, rect, allEdges, color(Role::Border));
         break;
     case PE_FrameFocusRect:
         if (option->state & State_KeyboardFocusChange)
