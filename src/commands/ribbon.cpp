@@ -135,7 +135,6 @@ void takeToolTips(const QList<BarControl *> &controls, const QString &toolTipFil
 void buildRibbon(CommandBars &comBar01, const QString &toolTipFile, const QStringList &documentTemplates)
 {
     RibbonBar &ribbon = comBar01.ribbon();
-    ribbon.setObjectName("ToolBar");
     ribbon.setApplicationButton(applicationButton, exitButton);
     ribbon.addRightSideControls(rightSideButtons);
     addTabs(ribbon, toolTipFile);

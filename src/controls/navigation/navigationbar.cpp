@@ -103,11 +103,6 @@ void NavigationBar::addItem(int id, const QString &caption, int imageId, const Q
     m_clientArea->addWidget(client);
 }
 
-std::optional<int> NavigationBar::selectedItem() const
-{
-    return m_items.checkedButton() ? std::optional(m_items.checkedId()) : std::nullopt;
-}
-
 void NavigationBar::selectItem(int id)
 {
     const QSignalBlocker silence(m_items);

@@ -4,8 +4,6 @@
 #include <QHash>
 #include <QWidget>
 
-#include <optional>
-
 class ImageManager;
 class QStackedWidget;
 class QVBoxLayout;
@@ -24,7 +22,6 @@ public:
     /// Appends an item and takes \a client as its child.
     void addItem(int id, const QString &caption, int imageId, const QString &toolTip, QWidget *client);
 
-    std::optional<int> selectedItem() const;
     /// Chooses an item without a signal; an id that no item has chooses none.
     void selectItem(int id);
 
