@@ -69,7 +69,7 @@ QIcon windowIcon(const State &state)
     // QIcon's own loading would first look through every image plug-in, at a noticeable cost to the start.
     QImageReader reader(hostPath(state.programFolder + "\\Skins\\window.png"), "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImageReader(&reader);
+    return reader.device()->open(QIODevice::ReadOnly) ? QPixmap::fromImageReader(&reader) : QPixmap();
 }
 
 } // namespace

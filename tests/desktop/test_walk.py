@@ -85,6 +85,17 @@ class Walk(DesktopTest):
         self.assertEqual(int(run("xdotool", "getactivewindow")), int(praxis.window, 16))
         self.assertEqual(praxis.close(), (0, ""))
 
+    def test_pane_slides_back_when_the_pointer_left_during_a_menu(self):
+        praxis = self.start()
+        praxis.enter_module(6)
+        run("xdotool", "mousemove", *praxis.find("Docpane Tab #8", "page tab").centre)
+        praxis.settled("Anheften")
+        praxis.click("Ansicht", "push button")
+        praxis.find("Ansicht", state="expanded")
+        run("xdotool", "mousemove", 600, 600, "sleep", 0.2, "key", "Escape")
+        wait_for("the pane to slide back", lambda: not any(praxis.items("Anheften")))
+        self.assert_closes_quietly(praxis)
+
     def test_installed_folder_runs_on_its_own(self):
         prefix = self.home.path / "opt"
         subprocess.run(["cmake", "--install", os.environ["PRAXIS_BUILD"], "--prefix", prefix], check=True,
