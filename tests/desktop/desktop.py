@@ -6,7 +6,7 @@ import tempfile
 import time
 from pathlib import Path
 
-PATIENCE = 30  # seconds; generous, because the sanitizers and a busy machine are slow
+PATIENCE = 60  # seconds; generous, because the sanitizers and a busy machine are slow
 
 
 def wait_for(what, probe):
