@@ -1,6 +1,7 @@
 #include "controls/theme/theme.h"
 #include "platform/conversions.h"
 #include "platform/paths.h"
+#include "shell/frmmain.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     Theme::install();
 
     Program program(programFolder(), programName());
+    // Qt would wait for the last window, and input that is still queued can open a menu.
+    QObject::connect(&program.forms.mainWindow(), &frmMain::closed, [] { QApplication::exit(0); });
     program.Main();
     return QApplication::exec();
 }

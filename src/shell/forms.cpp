@@ -39,7 +39,12 @@ Forms::Forms(State &state)
 
 Forms::~Forms()
 {
-    unload();
+    // The focus moves from form to form as they go, and no handler may act on that.
+    m_state.blnBeschf = true;
+    for (const ShtId module : moduleUnloadOrder)
+        delete m_moduleForms[module];
+    for (const PanId pane : paneUnloadOrder)
+        delete m_paneForms[pane];
 }
 
 frmMain &Forms::mainWindow()
@@ -176,14 +181,4 @@ LookControls Forms::lookControls()
             .objAktion = window.comBar01->actionTable(),
             .textFields = {top2.txtDeta1, patient().txtDeta2, top2.txtDeta3, patient().txtDeta4,
                            top1.txtDeta6, top3.txtDeta8, patient().lblDeta5}};
-}
-
-void Forms::unload()
-{
-    // The focus moves from form to form as they go, and no handler may act on that.
-    m_state.blnBeschf = true;
-    for (const ShtId module : moduleUnloadOrder)
-        delete m_moduleForms[module];
-    for (const PanId pane : paneUnloadOrder)
-        delete m_paneForms[pane];
 }

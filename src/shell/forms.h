@@ -23,6 +23,7 @@ class Forms
 {
 public:
     explicit Forms(State &state);
+    /// Unloads the forms in their fixed order, the main window last.
     ~Forms();
 
     frmMain &mainWindow();
@@ -42,9 +43,6 @@ public:
     // What the set-ups of the lower layers work on.
     Lists lists();
     LookControls lookControls();
-
-    /// Destroys all forms but the main window.
-    void unload();
 
 private:
     Q_DISABLE_COPY_MOVE(Forms)

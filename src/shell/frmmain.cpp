@@ -160,8 +160,10 @@ void frmMain::closeEvent(QCloseEvent *event)
     WindowTime(m_state, 3);
     for (Notification *notification : notifications())
         notification->close();
-    m_forms.unload();
+    // The forms go with the program, not here: one of them may be in the middle of an event.
+    m_state.blnBeschf = true;
     event->accept();
+    emit closed();
 }
 
 void frmMain::comBar01_Execute(int id)

@@ -52,6 +52,10 @@ public:
     /// Saves the layout of the panes and of the current view's list.
     void saveLayout();
 
+signals:
+    /// The user has closed the window, and the program is to end.
+    void closed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;

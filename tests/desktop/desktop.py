@@ -110,7 +110,11 @@ class Process:
         return {row[4]: row[0] for row in rows if len(row) == 5 and row[2] == str(self.pid)}
 
     def close(self):
-        """Closes the main window as its close button does. Returns the exit status and standard error."""
+        """Closes the main window as its close button does, and waits for the end."""
         run("wmctrl", "-ic", self.window)
+        return self.end()
+
+    def end(self):
+        """Waits for the exit status and standard error."""
         errors = self._process.communicate(timeout=PATIENCE)[1]
         return self._process.returncode, errors

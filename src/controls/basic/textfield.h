@@ -9,4 +9,7 @@ class TextField : public QPlainTextEdit
 
 public:
     explicit TextField(QWidget *parent = nullptr);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
 };

@@ -1,5 +1,7 @@
 #include "controls/basic/updown.h"
 
+#include "controls/basic/widgets.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,7 +17,7 @@ UpDown::UpDown(const QString &upName, const QString &downName, QWidget *parent)
         button->setArrowType(arrow);
         button->setAccessibleName(name);
         button->setToolTip(name);
-        button->setAutoRepeat(true);
+        repeatWhileHeld(button);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         button->setFixedWidth(fontMetrics().height() + 3);
         connect(button, &QAbstractButton::clicked, this, signal);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/basic/dragwatch.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
@@ -20,6 +23,13 @@ Control *makeHidden(const char *name, Arguments &&...arguments)
     auto *control = make<Control>(name, std::forward<Arguments>(arguments)...);
     control->hide();
     return control;
+}
+
+/// Lets \a button click again and again while it is held, but not once it has lost the mouse.
+inline void repeatWhileHeld(QAbstractButton *button)
+{
+    button->setAutoRepeat(true);
+    new DragWatch(button, [button] { button->setDown(false); });
 }
 
 /// Whether \a event takes the focus from one control to another, rather than lending it to a menu, a

@@ -195,18 +195,19 @@ void CalendarView::keyPressEvent(QKeyEvent *event)
 
 void CalendarView::mousePressEvent(QMouseEvent *event)
 {
-    const CalendarHit hit = hitTest(event->pos());
-    m_dragging = event->button() == Qt::LeftButton && hit.slot && !hit.appointment;
-    if (m_dragging)
-        moveTo(*hit.slot, event->modifiers().testFlag(Qt::ShiftModifier));
+    if (event->button() == Qt::LeftButton) {
+        const CalendarHit hit = hitTest(event->pos());
+        m_dragStart = hit.appointment ? std::nullopt : hit.slot;
+        if (m_dragStart)
+            moveTo(*m_dragStart, event->modifiers().testFlag(Qt::ShiftModifier));
+    }
     emit mousePressed(event->pos());
 }
 
 void CalendarView::mouseMoveEvent(QMouseEvent *event)
 {
-    const auto slot = m_dragging ? sheet()->slotAt(event->pos()) : std::nullopt;
-    if (slot && slot != m_data.current)
-        moveTo(*slot, true);
+    if (m_dragStart && event->buttons().testFlag(Qt::LeftButton))
+        dragTo(sheet()->slotAt(event->pos()));
 }
 
 void CalendarView::wheelEvent(QWheelEvent *event)
@@ -303,6 +304,12 @@ void CalendarView::moveTo(const CalendarSlot &slot, bool extend)
     }
     refresh();
     announceCurrentItem();
+}
+
+void CalendarView::dragTo(const std::optional<CalendarSlot> &slot)
+{
+    if (slot && slot != m_data.current)
+        moveTo(*slot, true);
 }
 
 void CalendarView::selectNextAppointment()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/basic/dragwatch.h"
 #include "controls/calendar/calendardata.h"
 #include "controls/calendar/dategrid.h"
 
@@ -77,6 +78,7 @@ private:
     void turnPage(int pages);
     void scrollToSlot(int index);
     void moveTo(const CalendarSlot &slot, bool extend);
+    void dragTo(const std::optional<CalendarSlot> &slot);
     void selectNextAppointment();
     void awaitNextMinute();
 
@@ -86,5 +88,7 @@ private:
     QScrollBar *const m_scrollBar;
     QTimer *const m_minuteTimer;
     CalendarData m_data;
-    bool m_dragging = false; ///< The last press was on a free slot.
+    /// The free slot of the last press, unless that hit none or has been cancelled.
+    std::optional<CalendarSlot> m_dragStart;
+    DragWatch m_dragWatch{this, [this] { dragTo(std::exchange(m_dragStart, {})); }};
 };

@@ -283,18 +283,19 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
 
 void DatePicker::mousePressEvent(QMouseEvent *event)
 {
-    const QDate day = grid().dayAt(event->pos());
-    m_dragging = event->button() == Qt::LeftButton && day.isValid();
-    if (m_dragging)
-        choose(day, event->modifiers());
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dragStart = grid().dayAt(event->pos());
+    if (m_dragStart.isValid())
+        choose(m_dragStart, event->modifiers());
 }
 
 void DatePicker::mouseMoveEvent(QMouseEvent *event)
 {
     const QDate day = grid().dayAt(event->pos());
     setHovered(day);
-    if (m_dragging && event->buttons().testFlag(Qt::LeftButton) && day.isValid() && day != m_current)
-        choose(day, Qt::ShiftModifier);
+    if (m_dragStart.isValid() && event->buttons().testFlag(Qt::LeftButton))
+        dragTo(day);
 }
 
 void DatePicker::leaveEvent(QEvent *)
@@ -357,6 +358,12 @@ void DatePicker::choose(QDate day, Qt::KeyboardModifiers modifiers)
         days.merge(daysBetween(m_anchor, day));
     moveTo(day);
     setSelection(std::move(days));
+}
+
+void DatePicker::dragTo(QDate day)
+{
+    if (day.isValid() && day != m_current)
+        choose(day, Qt::ShiftModifier);
 }
 
 void DatePicker::setSelection(Days days)

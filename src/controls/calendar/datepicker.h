@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/basic/dragwatch.h"
 #include "controls/calendar/dategrid.h"
 
 #include <QColor>
@@ -93,6 +94,7 @@ private:
     void scrollMonths(int months);
     void moveTo(QDate day);
     void choose(QDate day, Qt::KeyboardModifiers modifiers);
+    void dragTo(QDate day);
     void setSelection(Days days);
     void setHovered(QDate day);
     void paintDay(QPainter &painter, QDate day, const QRect &cell) const;
@@ -103,11 +105,12 @@ private:
     QAbstractButton *const m_noneButton;
     DayHook m_dayHook;
     bool m_multipleSelection = false;
-    bool m_dragging = false; ///< The last press was on a day.
     QDate m_firstMonth;
     QDate m_current;
     QDate m_hovered;
     QDate m_anchor;   ///< Where a run of days starts.
     Days m_beforeRun; ///< The marks that stay while that run grows and shrinks.
     Days m_selection;
+    QDate m_dragStart; ///< The day of the last press, unless that hit none or has been cancelled.
+    DragWatch m_dragWatch{this, [this] { dragTo(std::exchange(m_dragStart, {})); }};
 };

@@ -1,5 +1,7 @@
 #include "controls/calendar/drawing.h"
 
+#include "controls/basic/widgets.h"
+
 #include <QPainter>
 #include <QToolButton>
 
@@ -70,7 +72,7 @@ QToolButton *Drawing::arrowButton(Qt::ArrowType arrow, const QString &caption, Q
     QToolButton *button = flatButton(caption, parent);
     button->setArrowType(arrow);
     button->setToolTip(caption);
-    button->setAutoRepeat(true);
+    repeatWhileHeld(button);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

@@ -1,7 +1,5 @@
 #include "controls/docking/draghandle.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <utility>
@@ -27,7 +25,6 @@ void DragHandle::mouseMoveEvent(QMouseEvent *event)
         if (offset.manhattanLength() < m_threshold)
             return;
         m_dragging = true;
-        qApp->installEventFilter(this); // Escape goes to whichever widget has the focus.
         emit dragStarted();
     }
     emit dragMoved(position, offset);
@@ -39,25 +36,11 @@ void DragHandle::mouseReleaseEvent(QMouseEvent *event)
         endDrag(false);
 }
 
-void DragHandle::hideEvent(QHideEvent *)
-{
-    endDrag(true);
-}
-
-bool DragHandle::eventFilter(QObject *, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
-        return false;
-    endDrag(true);
-    return true;
-}
-
 void DragHandle::endDrag(bool cancelled)
 {
     m_pressedAt.reset();
     if (!std::exchange(m_dragging, false))
         return;
-    qApp->removeEventFilter(this);
     update();
     emit dragEnded(cancelled);
 }

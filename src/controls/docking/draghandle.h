@@ -1,10 +1,12 @@
 #pragma once
 
+#include "controls/basic/dragwatch.h"
+
 #include <QWidget>
 
 #include <optional>
 
-/// A widget that can be dragged with the left mouse button. Escape cancels the drag.
+/// A widget that can be dragged with the left mouse button. A DragWatch cancels the drag.
 class DragHandle : public QWidget
 {
     Q_OBJECT
@@ -25,8 +27,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void endDrag(bool cancelled);
@@ -34,4 +34,5 @@ private:
     const int m_threshold;
     std::optional<QPoint> m_pressedAt;
     bool m_dragging = false;
+    DragWatch m_watch{this, [this] { endDrag(true); }};
 };

@@ -85,7 +85,11 @@ CaptionDrag::CaptionDrag(ColumnSet &columns, const HeaderGeometry &geometry,
 
 CaptionDrag::~CaptionDrag()
 {
-    delete m_overlay;
+    // A drag also ends when its list is hidden, and then Qt is walking through the list's children.
+    if (m_overlay) {
+        m_overlay->hide();
+        m_overlay->deleteLater();
+    }
 }
 
 void CaptionDrag::moveTo(QPoint point)

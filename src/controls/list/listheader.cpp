@@ -8,7 +8,7 @@
 #include "controls/theme/theme.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -75,10 +75,6 @@ bool ListHeader::event(QEvent *event)
     case QEvent::FontChange:
         relayout();
         break;
-    case QEvent::Hide:
-        if (m_drag)
-            cancelDrag();
-        break;
     case QEvent::Leave:
         hover(nowhere);
         break;
@@ -93,18 +89,6 @@ bool ListHeader::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
-}
-
-/// Sees all events of the application while a drag lasts.
-bool ListHeader::eventFilter(QObject *, QEvent *event)
-{
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
-        return false;
-    if (event->type() == QEvent::KeyPress)
-        cancelDrag();
-    event->accept();
-    return true;
 }
 
 void ListHeader::paintEvent(QPaintEvent *)
@@ -140,8 +124,6 @@ void ListHeader::mousePressEvent(QMouseEvent *event)
                                                *parentWidget(), caption->grab());
         caption->setEmphasis(ColumnCaption::Emphasis::Pressed);
     }
-    if (m_drag)
-        qApp->installEventFilter(this);
 }
 
 void ListHeader::mouseMoveEvent(QMouseEvent *event)
@@ -213,12 +195,12 @@ void ListHeader::hover(QPoint point)
 
 std::unique_ptr<HeaderDrag> ListHeader::takeDrag()
 {
-    qApp->removeEventFilter(this);
     hover(nowhere);
     return std::move(m_drag);
 }
 
 void ListHeader::cancelDrag()
 {
-    takeDrag()->cancel();
+    if (m_drag)
+        takeDrag()->cancel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/basic/dragwatch.h"
 #include "controls/list/headergeometry.h"
 
 #include <QWidget>
@@ -34,7 +35,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -52,6 +52,7 @@ private:
     HeaderGeometry m_geometry;
     QList<ColumnCaption *> m_captions; ///< In the order of the geometry's; spare ones are kept, hidden.
     std::unique_ptr<HeaderDrag> m_drag;
+    DragWatch m_dragWatch{this, [this] { cancelDrag(); }};
     int m_offset = 0;
     bool m_rowVisible = true;
     bool m_groupBoxVisible = false;

@@ -1,6 +1,7 @@
 #include "controls/calendar/calendarview.h"
 #include "controls/theme/theme.h"
 #include "gestures.h"
+#include "support/interruptions.h"
 #include "support/testing.h"
 
 #include <QScrollBar>
@@ -229,6 +230,18 @@ private slots:
         QVERIFY(calendar.isSelected(slot(10, 9, 30)) && calendar.isSelected(slot(10, 11)));
         QVERIFY(!calendar.isSelected(slot(10, 9)) && !calendar.isSelected(slot(10, 11, 30)));
         QVERIFY(!calendar.isSelected(slot(11, 10)));
+    }
+
+    void anInterruptedDragSelectsOnlyItsStart()
+    {
+        for (const auto &[name, interrupt] : interruptions) {
+            Calendar calendar(WorkWeek);
+            QTest::mousePress(calendar.windowHandle(), Qt::LeftButton, {}, calendar.at(slot(10, 10)));
+            QTest::mouseMove(calendar.windowHandle(), calendar.at(slot(10, 11)));
+            interrupt(calendar);
+            QTest::mouseMove(calendar.windowHandle(), calendar.at(slot(10, 12)));
+            QVERIFY2(calendar.isSelected(slot(10, 10)) && !calendar.isSelected(slot(10, 11)), name);
+        }
     }
 
     void placesAppointmentsApart_data()

@@ -1,5 +1,6 @@
 #include "controls/calendar/datepicker.h"
 #include "gestures.h"
+#include "support/interruptions.h"
 #include "support/testing.h"
 
 #include <QSignalSpy>
@@ -126,6 +127,25 @@ private slots:
         QCOMPARE(picker.selectedDays(), QList{march(12)});
         picker.selectRange(march(7), march(9));
         QCOMPARE(picker.selectedDays(), QList{march(7)});
+    }
+
+    void anInterruptedPressGoesNoFurther()
+    {
+        for (const auto &[name, interrupt] : interruptions) {
+            Picker picker(true);
+            QTest::mousePress(picker.windowHandle(), Qt::LeftButton, {}, picker.at(10));
+            QTest::mouseMove(picker.windowHandle(), picker.at(12));
+            interrupt(picker);
+            QTest::mouseMove(picker.windowHandle(), picker.at(20));
+            QVERIFY2(picker.selectedDays() == QList{march(10)}, name);
+
+            // A held arrow would go on turning the months.
+            const auto *arrow = qobject_cast<QAbstractButton *>(picker.childAt(5, 5));
+            QTest::mousePress(picker.windowHandle(), Qt::LeftButton, {}, {5, 5});
+            QVERIFY(arrow->isDown());
+            interrupt(picker);
+            QVERIFY2(!arrow->isDown(), name);
+        }
     }
 
     void keysMarkDays_data()

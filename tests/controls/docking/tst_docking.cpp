@@ -4,6 +4,7 @@
 #include "controls/docking/panecaption.h"
 #include "controls/images/imagemanager.h"
 #include "platform/errortrap.h"
+#include "support/interruptions.h"
 #include "support/testing.h"
 
 #include <QAccessible>
@@ -272,6 +273,23 @@ private slots:
         desk.letGo(target);
         QCOMPARE(desk.frame(Navigation), before);
         QCOMPARE(desk.layoutText(), layout);
+    }
+
+    void anInterruptedDragChangesNothing()
+    {
+        for (const auto &[name, interrupt] : interruptions) {
+            Desk desk;
+            QVERIFY(desk.open());
+            const QString layout = desk.layoutText();
+            for (const QWidget *handle :
+                 QWidgetList{desk.part<PaneCaption>(First), desk.part<DockSplitter>(List)}) {
+                desk.pull(handle, {650, 600});
+                interrupt(desk);
+                desk.moveTo(desk.place(handle).center());
+                QVERIFY2(desk.layoutText() == layout && !desk.findChild<QWidget *>("dropMark")->isVisible(),
+                         name);
+            }
+        }
     }
 
     void aDraggedCaptionLandsWhereItsMarkWas()

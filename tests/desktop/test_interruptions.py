@@ -1,0 +1,40 @@
+"""Input that comes at a bad moment neither ends the program nor keeps it from ending."""
+
+import os
+import signal
+
+from desktop import run, wait_for
+from praxis import DesktopTest
+
+
+class Interruptions(DesktopTest):
+    def test_pasting_before_anything_was_copied(self):
+        praxis = self.start()
+        praxis.enter_module(3)
+        praxis.choose_tab(6)
+        praxis.click("Belegtext", "text")
+        praxis.find("Belegtext", "text", "focused")
+        praxis.press("ctrl+v", "shift+Insert")
+        run("xdotool", "click", 2)
+        praxis.choose_tab(3)
+        self.assert_closes_quietly(praxis)
+
+    def test_list_goes_while_a_header_is_held(self):
+        praxis = self.start()
+        praxis.enter_module(4)
+        self.addCleanup(run, "xdotool", "mouseup", 1)
+        for leave in (lambda: praxis.press("ctrl+b"), lambda: self.assert_closes_quietly(praxis)):
+            run("xdotool", "mouseup", 1)
+            praxis.choose_tab(8)
+            x, y = praxis.find("Datum", "table column header").centre
+            run("xdotool", "mousemove", x, y, "mousedown", 1, "mousemove", x + 40, y, "sleep", 0.2)
+            leave()
+
+    def test_menu_that_opens_behind_the_close_request(self):
+        praxis = self.start()
+        view = praxis.find("View")
+        os.kill(praxis.pid, signal.SIGSTOP)
+        run("wmctrl", "-ic", praxis.window)
+        run("xdotool", "sleep", 0.2, "mousemove", *view.centre, "click", 1, "key", "alt", "Down", "sleep", 0.2)
+        os.kill(praxis.pid, signal.SIGCONT)
+        self.assertEqual(praxis.end(), (0, ""))
