@@ -3,21 +3,25 @@
 #include <QString>
 #include <QStringList>
 
-// Operations on files and on folders with all that is in them, by host paths. They ask no questions, replace
-// files that are in the way and never follow a symbolic link that they are to copy, move or delete.
-// Unless said otherwise a failure throws Error.
-
-/// What the full path \a pattern names; its last component may hold "*" and "?". Throws if that is nothing.
-QStringList matchingPaths(const QString &pattern);
+// Operations on files and on folders with all that is in them. They ask no questions: whatever has the
+// target's name, in any letter case, is replaced, write protection or not, and two folders are merged.
+// Nothing is replaced before its replacement is whole, and a symbolic link that is to be copied, moved,
+// replaced or deleted is never followed.
+//
+// The next four take full paths in the program's form. The last component of a source may hold "*" and "?",
+// unless an entry has that very name. Nothing is done if a source names nothing. A failure throws Error.
 
 /// Both create \a folder if it is missing.
-void copyInto(const QString &source, const QString &folder);
-void moveInto(const QString &source, const QString &folder);
+void copyInto(const QStringList &sources, const QString &folder);
+void moveInto(const QStringList &sources, const QString &folder);
 
-void renameTo(const QString &source, const QString &target);
+/// \a sources must name one entry. A \a target that is a bare name stays in its folder.
+void renameTo(const QStringList &sources, const QString &target);
 
 /// Deletes for good.
-void removePath(const QString &path);
+void removeAll(const QStringList &sources);
+
+// These take host paths, and never throw.
 
 /// A file of this name in any letter case, in \a folder or below; empty if there is none.
 QString findFile(const QString &folder, const QString &name);

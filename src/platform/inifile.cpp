@@ -6,7 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QFileInfo>
+#include <QFile>
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QThread>
@@ -45,7 +45,7 @@ void acquire(QLockFile &lock)
     // QLockFile's own waiting sleeps far longer than a write takes.
     for (const QDeadlineTimer deadline(longestWaitForLock); !lock.tryLock(); QThread::msleep(2)) {
         if (lock.error() != QLockFile::LockFailedError)
-            throw Error(Error::FileAccess, "Der Ordner fehlt, ist schreibgeschützt oder voll");
+            throw Error(Error::FileAccess, "Der Ordner ist schreibgeschützt oder voll");
         if (deadline.hasExpired())
             throw Error(Error::FileAccess, "Ein anderes Programm sperrt die Datei");
     }
@@ -126,8 +126,7 @@ bool IniFile::refresh()
 void IniFile::store(const std::function<void()> &edits)
 {
     try {
-        const QFileInfo info(m_hostPath);
-        QLockFile lock((info.isFile() ? info.canonicalFilePath() : m_hostPath) + ".lock");
+        QLockFile lock(realPath(m_hostPath) + ".lock");
         acquire(lock);
 
         m_stamp.reset();

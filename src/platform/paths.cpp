@@ -32,7 +32,12 @@ QString asOnDisk(const QString &path)
 
 QString hostPath(const QString &path)
 {
-    return asOnDisk(QString(path).replace('\\', '/').replace(backslashInName, '\\'));
+    return asOnDisk(hostPathAsSpelled(path));
+}
+
+QString hostPathAsSpelled(const QString &path)
+{
+    return QString(path).replace('\\', '/').replace(backslashInName, '\\');
 }
 
 QString programPath(const QString &hostPath)

@@ -9,6 +9,9 @@
 /// case if exactly one entry fits.
 QString hostPath(const QString &path);
 
+/// The same without a look at the disk.
+QString hostPathAsSpelled(const QString &path);
+
 /// The program's form of a host path. A "\" within a host name survives the way there and back.
 QString programPath(const QString &hostPath);
 

@@ -6,9 +6,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr qint64 largestFile = 256 << 20;
+constexpr int longestLinkChain = 40;
 
 void require(bool condition, const QString &reason)
 {
@@ -24,6 +32,20 @@ bool isPresent(const QFileInfo &info)
 }
 
 } // namespace
+
+QString realPath(const QString &path)
+{
+    // Qt takes a ".." in a link for text, and so misses the file if the link's own folder is linked.
+    fs::path file = fs::path(".") / QFile::encodeName(path).toStdString();
+    std::error_code failure;
+    for (int links = 0; fs::is_symlink(file, failure); ++links) {
+        require(links < longestLinkChain, qt_error_string(ELOOP));
+        file = file.parent_path() / fs::read_symlink(file, failure);
+    }
+    const fs::path folder = fs::canonical(file.parent_path(), failure);
+    require(!failure, qt_error_string(failure.value()));
+    return QFile::decodeName((folder / file.filename()).c_str());
+}
 
 QByteArray readWholeFile(const QString &path)
 {
@@ -43,14 +65,28 @@ QByteArray readWholeFile(const QString &path)
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     // The system would let an administrator write all the same.
-    const QFileInfo info(path);
+    const QFileInfo info(realPath(path));
     require(!isPresent(info)
                 || info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
             "Die Datei ist schreibgeschützt");
 
-    // commit() overlooks a failure of its own flush, and would put a cut file in place on a full disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
+    QSaveFile file(info.filePath());
+    if (!file.open(QIODevice::WriteOnly))
         throw Error(Error::FileAccess, file.errorString());
+    keepOwner(QFile::encodeName(info.filePath()).constData(), file.handle());
+    // commit() overlooks a failure of its own flush, and would put a cut file in place on a full disk.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw Error(Error::FileAccess, file.errorString());
+}
+
+void keepOwner(const char *original, int replacement)
+{
+    struct stat status = {};
+    if (::lstat(original, &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    // Only an administrator can give a file away, but any member of its group can keep that.
+    for (const uid_t owner : {status.st_uid, uid_t(-1)}) {
+        if (::fchown(replacement, owner, status.st_gid) == 0)
+            return;
+    }
 }

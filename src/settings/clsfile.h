@@ -83,7 +83,8 @@ public:
 
     // File operations. They ask nothing, and tell the user in a message box what went wrong.
 
-    /// Carries out an Operation on DaCop. The target is a folder, or the new path for Rename.
+    /// Carries out an Operation on DaCop. The target is a folder's full path; for Rename, the new path or
+    /// name.
     bool FilCop(int Flag) const;
     /// Deletes DaLoe for good.
     bool FilLoe() const;

@@ -46,31 +46,19 @@ QString chosenPath(const QString &path)
     return path.size() <= longestChosenPath ? programPath(path) : QString();
 }
 
-/// Runs \a operation on all that \a list names, unless a part of the list names nothing.
+/// Runs \a operation on the sources of \a list, if it has any. Returns whether all of it was done.
 bool operateOn(const QString &list, std::invocable<const QStringList &> auto &&operation)
 {
+    const QStringList sources = splitAtNuls(list);
+    if (sources.isEmpty())
+        return false;
     try {
-        QStringList paths;
-        for (const QString &pattern : splitAtNuls(list))
-            paths += matchingPaths(hostPath(pattern));
-        paths.removeDuplicates();
-        if (paths.isEmpty())
-            return false;
-        operation(paths);
+        operation(sources);
         return true;
     } catch (const Error &error) {
         showError("Dateivorgang", error);
         return false;
     }
-}
-
-/// The host path for the new name \a target of \a source. A bare name stays in the source's folder.
-QString renamedPath(const QString &source, const QString &target)
-{
-    const QDir folder = QFileInfo(source).dir();
-    const QString path = QDir::cleanPath(folder.filePath(hostPath(target)));
-    // Where only the letter case is to change, hostPath() has found the old name.
-    return path == source ? folder.filePath(target.section('\\', -1, -1, QString::SectionSkipEmpty)) : path;
 }
 
 bool isOfKind(const Drive &drive, int kind)
@@ -161,21 +149,13 @@ bool clsFile::FilCop(int Flag) const
     if (divide < 0 || target.isEmpty() || Flag < Copy || Flag > Rename)
         return false;
 
-    return operateOn(DaCop.left(divide), [&](const QStringList &sources) {
-        if (Flag == Rename && sources.size() > 1)
-            throw Error(Error::InvalidArgument, "Mehrere Dateien können nicht denselben Namen erhalten.");
-        for (const QString &source : sources) {
-            if (Flag == Rename)
-                renameTo(source, renamedPath(source, target));
-            else
-                (Flag == Copy ? copyInto : moveInto)(source, hostPath(target));
-        }
-    });
+    const auto operation = Flag == Copy ? copyInto : Flag == Move ? moveInto : renameTo;
+    return operateOn(DaCop.left(divide), [&](const QStringList &sources) { operation(sources, target); });
 }
 
 bool clsFile::FilLoe() const
 {
-    return operateOn(DaLoe, [](const QStringList &paths) { std::ranges::for_each(paths, removePath); });
+    return operateOn(DaLoe, removeAll);
 }
 
 QString clsFile::FilVor() const

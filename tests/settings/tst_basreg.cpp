@@ -1,6 +1,7 @@
 #include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
+#include "settings/clsfile.h"
 #include "settings/helpers.h"
 #include "support/files.h"
 #include "support/testing.h"
@@ -10,6 +11,7 @@
 
 #include <optional>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,6 +181,56 @@ private slots:
         QCOMPARE(bytesOf(target), "[S]\nK=1\n");
         QCOMPARE(QFile::permissions(target), permissions);
         QVERIFY(QFileInfo(m_path).isSymLink());
+    }
+
+    void followsLinksAsTheSystemDoes()
+    {
+        const QString real = m_home->path("daten/shared/test.ini");
+        const QString unrelated = m_home->path("shared/test.ini");
+        putFile(unrelated, "fremd");
+        QVERIFY(QDir(m_home->path()).mkpath("daten/shared") && QDir(m_home->path()).mkpath("daten/a/docs"));
+        QVERIFY(QDir(m_home->path()).mkdir("a") && QFile::link("../daten/a/docs", m_home->path("a/docs")));
+        QVERIFY(QFile::link("../../shared/test.ini", m_home->path("a/docs/test.ini")));
+
+        // The first write creates the file.
+        for (const QByteArray value : {"1", "2"}) {
+            IniWrSt(programPath(m_home->path("a/docs/test.ini")), "S", "K", value);
+            QCOMPARE(bytesOf(real), "[S]\r\nK=" + value + "\r\n");
+        }
+        QCOMPARE(bytesOf(unrelated), "fremd");
+
+        expectOneWarning();
+        QVERIFY(QFile::link("test.ini", m_path));
+        QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, "S", "K", "1"));
+    }
+
+    void keepsOwnerAndGroup()
+    {
+        constexpr uint owner = 4001, member = 4002, group = 4003;
+        const auto belongsTo = [this](uint user) {
+            return QFileInfo(m_path).ownerId() == user && QFileInfo(m_path).groupId() == group;
+        };
+        putFile(m_path);
+        if (chown(qPrintable(m_path), owner, group) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_path), 0660) == 0 && chmod(qPrintable(m_home->path()), 0755) == 0
+                && chmod(qPrintable(m_home->path("Documents")), 0777) == 0);
+
+        IniWrSt(m_file, "S", "K", "root");
+        QVERIFY(belongsTo(owner));
+
+        putFile(m_home->path("test.ini"));
+        QFile::setPermissions(m_home->path("test.ini"), QFile::permissions(m_path));
+        clsFile copy;
+        copy.DaCop = programPath(m_home->path("test.ini") + ';' + m_home->path("Documents"));
+        QVERIFY(copy.FilCop(clsFile::Copy) && belongsTo(owner));
+
+        const pid_t other = startProgram([&] {
+            if (setgroups(1, &group) == 0 && setgid(member) == 0 && setuid(member) == 0)
+                IniWrSt(m_file, "S", "K", "member");
+        });
+        QCOMPARE(endOf(other), 0);
+        QVERIFY(belongsTo(member));
     }
 
     void aRefusedWriteIsNotTakenForDone()

@@ -13,11 +13,61 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Makes a tree from words such as "a/file=content", "a/link>target" and "a!", which write-protects "a".
+/// Names are bytes, in Latin-1.
+void plant(const fs::path &root, const QString &tree)
+{
+    QStringList words = tree.split(' ');
+    std::ranges::stable_partition(words, [](const QString &word) { return !word.endsWith('!'); });
+    for (const QString &word : words) {
+        const QStringList parts = word.split(QRegularExpression("[=>!]"));
+        const fs::path path = root / parts[0].toLatin1().constData();
+        fs::create_directories(path.parent_path());
+        if (word.contains('='))
+            std::ofstream(path) << parts[1].toStdString();
+        else if (word.contains('>'))
+            fs::create_symlink(parts[1].toStdString(), path);
+        else
+            fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    }
+}
+
+/// Describes a tree in the same words, with "a/" for an empty folder, and lifts its write protection.
+QString harvest(const fs::path &root)
+{
+    QStringList words;
+    for (const fs::path &path : fs::recursive_directory_iterator(root)) {
+        const QString name = QString::fromLatin1(path.lexically_relative(root).c_str());
+        if (fs::is_symlink(path)) {
+            words << name + '>' + fs::read_symlink(path).c_str();
+            continue;
+        }
+        if (std::string content; fs::is_regular_file(path) && std::getline(std::ifstream(path), content))
+            words << name + '=' + content.c_str();
+        else if (fs::is_empty(path))
+            words << name + '/';
+        if ((fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none)
+            words << name + '!';
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    }
+    words.sort();
+    return words.join(' ');
+}
+
+} // namespace
 
 class TestClsFile : public QObject
 {
@@ -181,6 +231,81 @@ private slots:
         const bool isDone = operation ? m_file.FilCop(operation) : m_file.FilLoe();
         QTEST(QString(isDone ? "done" : log.messages.isEmpty() ? "refused" : "message"), "result");
         QTEST(files(), "files");
+    }
+
+    void destroysOnlyWhatItReplaces_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char *name, QString before, int operation, QString list, QString after) {
+            QTest::newRow(name) << before << operation << list.replace('/', '\\') << after;
+        };
+        const QString refused; // False, and all is as before.
+        constexpr int remove = 0;
+        using enum clsFile::Operation;
+        // clang-format off
+        row("link moved onto its file",   "a/x>../b/x b/x=1",      Move,   "~/a/x;~/b",      refused);
+        row("link renamed to its file",   "l>x x=1",               Rename, "~/l;x",          refused);
+        row("link merged onto its file",  "a/s/x>../../s/x s/x=1", Move,   "~/a/s;~",        refused);
+        row("file onto a link",           "a/x=1 b/x>../y y=2",    Copy,   "~/a/x;~/b",      "a/x=1 b/x=1 y=2");
+        row("file onto a link to it",     "a/x=1 b/x>../a/x",      Move,   "~/a/x;~/b",      "a/ b/x=1");
+        row("folder onto a link",         "a/s/x=1 c/x=2 s>c",     Move,   "~/a/s;~",        "a/ c/x=2 s/x=1");
+        row("file onto a folder",         "a/x=1 x/y=2",           Move,   "~/a/x;~",        refused);
+        row("rename merges nothing",      "a/x=1 b/x=2",           Rename, "~/a;b",          refused);
+        row("disk fills",                 "a/x=toolong x=2",       Copy,   "~/a/x;~",        refused);
+        row("disk fills in a folder",     "a/s! a/s/x=toolong",    Move,   "~/a/s;~",        refused);
+        row("protected target",           "a/x=1 x! x=2",          Copy,   "~/a/x;~",        "a/x=1 x=1");
+        row("protected target folder",    "a/s/x=1 s! s/x=2",      Copy,   "~/a/s;~",        "a/s/x=1 s! s/x=1");
+        row("protected folder copied",    "a/s! a/s/x=1",          Copy,   "~/a/s;~",        "a/s! a/s/x=1 s! s/x=1");
+        row("protected folder moved",     "a/s! a/s/x=1",          Move,   "~/a/s;~",        "a/ s! s/x=1");
+        row("protected folder deleted",   "s! s/x=1 y=2",          remove, "~/s",            "y=2");
+        row("a name like a pattern",      "a*=1 a?=2 ab=3",        remove, "~/A?|~/a*",      "ab=3");
+        row("target in another case",     "a/x=1 b/X=2",           Copy,   "~/a/x;~/b",      "a/x=1 b/X=1");
+        row("the same within a folder",   "S/X=2 a/s/x=1",         Move,   "~/a/s;~",        "S/X=1 a/");
+        row("twins stay twins",           "a/X=1 a/x=2",           Move,   "~/a/*;~/b",      "a/ b/X=1 b/x=2");
+        row("bare name",                  "Y=3 a/x=1",             Rename, "~/a/x;y",        "Y=3 a/y=1");
+        row("bare name that is taken",    "a/Y=2 a/x=1",           Rename, "~/a/x;y",        "a/Y=1");
+        row("a drive",                    "a/x=1",                 Copy,   "~/a/x;D:/x",     refused);
+        row("a relative folder",          "a/x=1 b/y=2",           Move,   "~/a/x;b",        refused);
+        row("a relative new path",        "a/b/y=2 a/x=1",         Rename, "~/a/x;b/x",      refused);
+        row("names that are not UTF-8",   "a/ä=1 a/ö=2 b/ü=3",     Move,   "~/a/*.*;~/b",    "a/ b/ä=1 b/ö=2 b/ü=3");
+        row("a name of two lines",        "a/x\ny=1",              remove, "~/a/*.*",        "a/");
+        row("up from a linked folder",    "a/s/y=3 a/x=1 l>a/s x=2", remove, "~/l/../x",     "a/s/y=3 l>a/s x=2");
+        // clang-format on
+    }
+
+    void destroysOnlyWhatItReplaces()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, operation);
+        QFETCH(QString, list);
+        QFETCH(QString, after);
+        const fs::path home = m_home->path().toStdString();
+        fs::remove(home / "Documents");
+        plant(home, before);
+        const auto goBack = qScopeGuard([usual = fs::current_path()] { fs::current_path(usual); });
+        fs::current_path(home);
+
+        MessageLog log;
+        m_file.DaCop = m_file.DaLoe = inHome(list);
+        const bool isDone = [&] {
+            const auto fullDisk = fullDiskAfter(4);
+            return operation ? m_file.FilCop(operation) : m_file.FilLoe();
+        }();
+        QCOMPARE(harvest(home), after.isEmpty() ? before : after);
+        QCOMPARE(isDone, !after.isEmpty());
+    }
+
+    void neverReplacesItsOwnWork()
+    {
+        putFile(m_home->path("a/x"), "1");
+        putFile(m_home->path("b/x"), "2");
+        MessageLog log;
+        m_file.DaCop = inHome(R"(~\a\x|~\b\x;~\c)");
+        QVERIFY(!m_file.FilCop(clsFile::Move));
+        QCOMPARE(files(), "b/x=2 c/x=1");
     }
 
     // FilTray() would empty the trash of this machine's volumes, so the volumes here are folders.
