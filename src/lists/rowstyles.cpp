@@ -1,5 +1,6 @@
 #include "lists/rowstyles.h"
 
+#include "controls/list/itemvalue.h"
 #include "platform/conversions.h"
 #include "state/state.h"
 
@@ -39,10 +40,7 @@ std::optional<bool> isPast(const ListRecord &record, int item)
 {
     if (numberAt(record, item) == 0)
         return true;
-    const QVariant value = record.items.value(item);
-    const QDate date = value.typeId() == QMetaType::QString
-                           ? toDate(value.toString()).value_or(QDateTime()).date()
-                           : value.toDate();
+    const QDate date = itemDate(record.items.value(item)).date();
     return date.isValid() ? std::optional(date < QDate::currentDate()) : std::nullopt;
 }
 

@@ -108,6 +108,16 @@ std::optional<double> toDecimal(const QString &text)
     return converts && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+std::optional<double> toUserDecimal(const QString &text)
+{
+    // "1.500" is grouped in German, but "1.5", "0.500" and "1234.567" are not.
+    const QLocale locale;
+    const QRegularExpression grouped(QString(R"(^\D*[1-9]\d{0,2}(%1\d{2,3})*%1\d{3}(?!\d|%1))")
+                                         .arg(QRegularExpression::escape(locale.groupSeparator())));
+    QString plain = text.contains(grouped) ? QString(text).remove(locale.groupSeparator()) : text;
+    return toDecimal(plain.replace(locale.negativeSign(), "-"));
+}
+
 std::optional<QString> toAmountText(const QString &text)
 {
     // Whole numbers all the way: a binary fraction would misplace cents.

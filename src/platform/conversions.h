@@ -34,6 +34,9 @@ std::optional<int> lastDigit(const QString &text);
 /// A finite number with either decimal separator and no grouping.
 std::optional<double> toDecimal(const QString &text);
 
+/// A number as the user types it: in their own format, grouped or not, or else as for toDecimal().
+std::optional<double> toUserDecimal(const QString &text);
+
 /// An amount in the user's number format, rounded exactly to two places and grouped: "1.234.567,89".
 std::optional<QString> toAmountText(const QString &text);
 

@@ -1,17 +1,41 @@
 #include "controls/list/itemeditors.h"
 
+#include "controls/basic/textfield.h"
 #include "controls/list/columnset.h"
 #include "controls/list/itemvalue.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMetaProperty>
-#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
 namespace {
+
+/// The property of an editor that holds what it showed at first, until the user picks from its drop-down.
+constexpr const char *untouchedValue = "untouchedValue";
+
+QVariant shownValue(const QWidget &editor)
+{
+    return editor.metaObject()->userProperty().read(&editor);
+}
+
+/// A pick counts as an edit even if the editor shows the same afterwards, as it does for today in an empty
+/// item.
+void notePick(QWidget &editor)
+{
+    editor.setProperty(untouchedValue, {});
+}
+
+/// Letter by letter, so that a "ß" stays one.
+QString inCapitals(QString text)
+{
+    for (QChar &letter : text)
+        letter = letter.toUpper();
+    return text;
+}
 
 class UpperCaseValidator : public QValidator
 {
@@ -20,7 +44,7 @@ public:
 
     State validate(QString &text, int &) const override
     {
-        text = text.toUpper();
+        text = inCapitals(text);
         return Acceptable;
     }
 };
@@ -44,29 +68,53 @@ QWidget *createDropDown(QWidget *parent, const ListColumn &column, const QList<L
         box->setInsertPolicy(QComboBox::NoInsert);
         restrictTyping(*box->lineEdit(), column);
     }
+    QObject::connect(box, &QComboBox::activated, box, [box] { notePick(*box); });
     return box;
 }
 
-/// What the user left in \a editor; nothing if it is not acceptable or just what the item shows.
-std::optional<QVariant> editedValue(QWidget *editor, const ListColumn &column, const QModelIndex &index)
+QWidget *createDateField(QWidget *parent, const ListColumn &column)
 {
-    if (const auto *tick = qobject_cast<QCheckBox *>(editor))
-        return tick->isChecked();
-    if (const auto *date = qobject_cast<QDateEdit *>(editor))
-        return date->date();
+    auto *date = new QDateEdit(parent);
+    date->setCalendarPopup(true);
+    restrictTyping(*date->findChild<QLineEdit *>(), column);
+    for (const auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        QObject::connect(date->calendarWidget(), picked, date, [date] { notePick(*date); });
+    return date;
+}
 
-    const QString text = editor->property(editor->metaObject()->userProperty().name()).toString();
-    if (const auto *box = qobject_cast<QComboBox *>(editor)) {
-        const int choice =
-            box->isEditable() ? box->findText(text, Qt::MatchFixedString) : box->currentIndex();
-        if (choice >= 0)
+/// The index of the choice whose caption \a box shows in any letter case, or -1.
+int shownChoice(const QComboBox &box)
+{
+    const auto isShown = [&](int index) {
+        return inCapitals(box.itemText(index)) == inCapitals(box.currentText());
+    };
+    if (isShown(box.currentIndex())) // Of two namesakes, the one that was picked.
+        return box.currentIndex();
+    for (int index = 0; index < box.count(); ++index) {
+        if (isShown(index))
+            return index;
+    }
+    return -1;
+}
+
+/// What the user left in \a editor; nothing if they changed nothing or it is not acceptable.
+std::optional<QVariant> editedValue(const QWidget &editor, const ListColumn &column, const QVariant &previous)
+{
+    const QVariant shown = shownValue(editor);
+    if (shown == editor.property(untouchedValue))
+        return std::nullopt;
+    if (column.has(ListColumn::Flag))
+        return shown;
+    if (column.has(ListColumn::Calendar))
+        return onDay(previous, shown.toDate());
+
+    if (const auto *box = qobject_cast<const QComboBox *>(&editor)) {
+        if (const int choice = shownChoice(*box); choice >= 0)
             return box->itemData(choice);
         if (column.has(ListColumn::ChoicesOnly))
             return std::nullopt;
     }
-    if (text == index.data().toString())
-        return std::nullopt;
-    return typedValue(text, index.data(Qt::EditRole));
+    return typedValue(shown.toString(), previous, column);
 }
 
 } // namespace
@@ -85,19 +133,12 @@ QWidget *ItemEditors::createEditor(QWidget *parent, const QStyleOptionViewItem &
         tick->setAutoFillBackground(true);
         return tick;
     }
-    if (column.has(ListColumn::Calendar)) {
-        auto *date = new QDateEdit(parent);
-        date->setCalendarPopup(true);
-        restrictTyping(*date->findChild<QLineEdit *>(), column);
-        return date;
-    }
+    if (column.has(ListColumn::Calendar))
+        return createDateField(parent, column);
     if (column.has(ListColumn::DropDown))
         return createDropDown(parent, column, m_columns.choices(column.item));
-    if (column.has(ListColumn::MultiLine)) {
-        auto *text = new QPlainTextEdit(parent);
-        text->setTabChangesFocus(true);
-        return text;
-    }
+    if (column.has(ListColumn::MultiLine))
+        return new TextField(parent);
     auto *field = new QLineEdit(parent);
     restrictTyping(*field, column);
     return field;
@@ -110,7 +151,8 @@ void ItemEditors::setEditorData(QWidget *editor, const QModelIndex &index) const
     if (auto *tick = qobject_cast<QCheckBox *>(editor)) {
         tick->setChecked(value.toBool());
     } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
-        date->setDate(value.toDate().isValid() ? value.toDate() : QDate::currentDate());
+        const QDate day = itemDate(value).date();
+        date->setDate(day.isValid() ? day : QDate::currentDate());
     } else if (auto *box = qobject_cast<QComboBox *>(editor)) {
         box->setCurrentIndex(box->findData(value));
         if (QLineEdit *field = box->lineEdit()) {
@@ -118,13 +160,15 @@ void ItemEditors::setEditorData(QWidget *editor, const QModelIndex &index) const
             field->selectAll();
         }
     } else {
-        editor->setProperty(editor->metaObject()->userProperty().name(), text);
+        editor->metaObject()->userProperty().write(editor, text);
     }
+    editor->setProperty(untouchedValue, shownValue(*editor));
 }
 
 void ItemEditors::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (const std::optional<QVariant> value = editedValue(editor, m_columns.all()[index.column()], index))
+    const ListColumn &column = m_columns.all()[index.column()];
+    if (const std::optional<QVariant> value = editedValue(*editor, column, index.data(Qt::EditRole)))
         model->setData(index, *value);
 }
 
@@ -133,7 +177,7 @@ void ItemEditors::updateEditorGeometry(QWidget *editor, const QStyleOptionViewIt
 {
     // An editor may cover its neighbours, so as to be usable in a narrow column or a low row.
     QRect place = option.rect;
-    if (qobject_cast<QPlainTextEdit *>(editor)) {
+    if (qobject_cast<TextField *>(editor)) {
         place.setHeight(std::max(place.height(), 4 * option.fontMetrics.lineSpacing()));
     } else {
         place.setSize(place.size().expandedTo(editor->minimumSizeHint()));

@@ -4,6 +4,8 @@
 
 #include <QCollator>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -28,6 +30,12 @@ std::optional<double> magnitude(const QVariant &value)
     }
 }
 
+bool isNumber(const QVariant &value)
+{
+    constexpr int types[] = {QMetaType::Int, QMetaType::LongLong, QMetaType::Double};
+    return std::ranges::count(types, value.typeId()) > 0;
+}
+
 } // namespace
 
 QString itemText(const QVariant &value, const QList<ListChoice> &choices)
@@ -50,20 +58,34 @@ QString itemText(const QVariant &value, const QList<ListChoice> &choices)
     }
 }
 
-std::optional<QVariant> typedValue(const QString &text, const QVariant &previous)
+QDateTime itemDate(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString ? toDate(value.toString()).value_or(QDateTime())
+                                                : value.toDateTime();
+}
+
+QVariant onDay(const QVariant &value, QDate day)
+{
+    QDateTime date = itemDate(value);
+    if (date.time().msecsSinceStartOfDay() == 0)
+        return day;
+    date.setDate(day);
+    return date;
+}
+
+std::optional<QVariant> typedValue(const QString &text, const QVariant &previous, const ListColumn &column)
 {
     if (text.isEmpty())
         return QVariant();
-    switch (previous.typeId()) {
-    case QMetaType::Int:
-        return toLong(text);
-    case QMetaType::Double:
-        if (const std::optional<double> plain = toDecimal(text))
-            return *plain;
-        return toDecimal(QString(text).remove(QLocale().groupSeparator()));
-    default:
+    if (!isNumber(previous) && !column.has(ListColumn::Numeric))
         return text;
-    }
+
+    const std::optional<double> number = toUserDecimal(text);
+    // Only an item that had decimal places, or is typed with them, is shown with them.
+    const bool isWhole = previous.typeId() != QMetaType::Double && !text.contains(QLocale().decimalPoint());
+    if (number && isWhole && std::abs(*number) <= std::numeric_limits<int>::max() && *number == int(*number))
+        return int(*number);
+    return number;
 }
 
 int compareItems(const QVariant &left, const QVariant &right, const QCollator &collator)

@@ -34,6 +34,7 @@ struct ListColumn
         Calendar = 1 << 16,    ///< The editor drops down a calendar.
         NoTyping = 1 << 17,    ///< The value can only be picked from the drop-down.
         ChoicesOnly = 1 << 18, ///< A typed text that is none of the choices is refused.
+        Numeric = 1 << 19,     ///< What is typed is a number, even if the item holds none yet.
     };
     Q_DECLARE_FLAGS(Options, Option)
 

@@ -1,11 +1,16 @@
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
+#include "support/interruptions.h"
 #include "support/testing.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -177,15 +182,19 @@ private slots:
         QCOMPARE(moved.size(), 1);
     }
 
-    void escapeCancelsADrag()
+    void anInterruptedDragChangesNothing()
     {
-        Fixture list;
-        const QString layout = list.layoutText();
-        for (const QPoint from : {list.header(Name), list.edge(Name)}) {
-            list.pull(from, from + QPoint(150, 0));
-            list.key(Qt::Key_Escape);
-            list.release(from + QPoint(150, 0));
-            QCOMPARE(list.layoutText(), layout);
+        for (const auto &[name, interrupt] : interruptions) {
+            Fixture list;
+            const QString layout = list.layoutText();
+            const auto header = [&list] { return list.grab({0, 0, 500, list.table().y()}).toImage(); };
+            const QImage look = header();
+            for (const QPoint from : {list.header(Name), list.edge(Name)}) {
+                list.pull(from, from + QPoint(150, 0));
+                interrupt(list);
+                QTest::mouseMove(list.windowHandle(), {480, from.y()});
+                QVERIFY2(list.layoutText() == layout && header() == look, name);
+            }
         }
     }
 
@@ -389,22 +398,40 @@ private slots:
         QTest::addColumn<int>("options");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("before");
         const auto row = [](const char *name, Item item, ListColumn::Options options, const char *typed,
-                            const QVariant &value) {
-            QTest::newRow(name) << +item << int(options) << QString(typed) << value;
+                            const QVariant &value, const std::optional<QVariant> &before = {}) {
+            QTest::newRow(name) << +item << int(options) << QString(typed) << value
+                                << before.value_or(records[0].items[item]);
         };
+        const QDateTime morning(QDate(2024, 3, 1), QTime(9, 30));
         row("text", Town, {}, "Kiel", "Kiel");
         row("capitals", Town, UpperCase, "Kiel", "KIEL");
         row("digits", Town, DigitsOnly, "1a-2", "12");
         row("amount", Amount, {}, "1.234,5", 1234.5);
+        row("grouped amount", Amount, {}, "1.500", 1500.0);
+        row("grouped whole number", Amount, {}, "1.500", 1500, 2);
+        row("fraction for a whole number", Amount, {}, "2,3", 2.3, 2);
+        row("point for a comma", Amount, {}, "0.500", 0.5);
+        row("first amount", Amount, Numeric, "2,3", 2.3, QVariant());
         row("no amount", Amount, {}, "viel", 9.5);
         row("several lines", Town, MultiLine, "a\rb", "a\nb");
         row("typed choice", Town, DropDown | ChoicesOnly | UpperCase, "zwei", 2);
+        row("choice with an ß", Town, DropDown | ChoicesOnly | UpperCase, "wei", 4);
         row("no choice", Town, DropDown | ChoicesOnly, "drei", "Ulm");
         row("free text", Town, DropDown, "drei", "drei");
         row("picked choice", Town, DropDown | NoTyping, "z", 2);
         row("date", Day, Calendar, "05", QDate(2024, 3, 5));
         row("date without typing", Day, Calendar | NoTyping, "05", QDate(2024, 3, 1));
+        row("date with a time", Day, Calendar, "05", morning.addDays(4), morning);
+        row("date in a text", Day, Calendar, "05", morning.addDays(4), "1.3.2024 9:30");
+        row("untouched time", Day, Calendar, "", morning, morning);
+        row("untouched empty date", Day, Calendar, "", {}, QVariant());
+        row("untouched text for a date", Day, Calendar, "", "bald", "bald");
+        row("untouched flag", Mark, {}, "", -1, -1);
+        row("untouched small letters", Town, UpperCase, "", "Ulm");
+        row("untouched line ends", Town, MultiLine, "", "a\r\nb", "a\r\nb");
+        row("untouched namesake", Town, DropDown | ChoicesOnly, "", 3, 3);
         row("flag", Mark, {}, " ", false);
         row("read-only", Town, ReadOnly, "Kiel", "Ulm");
     }
@@ -414,10 +441,12 @@ private slots:
         QFETCH(int, item);
         QFETCH(int, options);
         QFETCH(QString, typed);
+        QFETCH(QVariant, before);
         Fixture list;
+        list.setItemValue(0, item, before);
         list.setColumnOptions(item, ListColumn::Options(options));
         if (options & DropDown)
-            list.setColumnChoices(item, {{"Eins", 1}, {"Zwei", 2}});
+            list.setColumnChoices(item, {{"Eins", 1}, {"Zwei", 2}, {"Eins", 3}, {"Weiß", 4}});
         list.click(list.itemRect(0, item).center());
         list.key(Qt::Key_Return);
         QWidget *editor = QApplication::focusWidget();
@@ -425,7 +454,34 @@ private slots:
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, typed);
         list.click(list.itemRect(2, Name).center());
-        QTEST(list.row(0).record->items[item], "value");
+        QFETCH(QVariant, value);
+        QCOMPARE(list.row(0).record->items[item], value);
+        QCOMPARE(list.row(0).record->items[item].typeId(), value.typeId());
+    }
+
+    void todayCanBePickedForAnEmptyDate()
+    {
+        Fixture list;
+        list.setItemValue(0, Day, {});
+        list.setColumnOptions(Day, Calendar | NoTyping);
+        list.click(list.itemRect(0, Day).center());
+        list.key(Qt::Key_Return);
+        auto *editor = list.findChild<QDateEdit *>();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, {editor->width() - 5, editor->height() / 2});
+        QTest::keyClick(editor->calendarWidget()->findChild<QTableView *>(), Qt::Key_Return);
+        list.click(list.itemRect(2, Name).center());
+        QCOMPARE(list.row(0).record->items[Day], QDate::currentDate());
+    }
+
+    void pastingAnEmptyClipboardDoesNothing()
+    {
+        Fixture list;
+        list.setColumnOptions(Town, MultiLine);
+        list.click(list.itemRect(0, Town).center());
+        list.key(Qt::Key_Return);
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(list.findChild<QPlainTextEdit *>()->toPlainText(), "Ulm");
     }
 
     void emptyListShowsItsFocusAndLetsTabLeave()
