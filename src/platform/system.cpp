@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QOperatingSystemVersion>
-#include <QProcess>
 #include <QStorageInfo>
 
 namespace {
@@ -60,9 +59,4 @@ bool isProcessRunning(int id)
     // parent asks for it.
     const QByteArray status = kernelReport(QString("/proc/%1/stat").arg(id));
     return !status.isEmpty() && status.mid(status.lastIndexOf(')') + 2, 1) != "Z";
-}
-
-void setScreenSaverActive(bool active)
-{
-    QProcess::execute("xset", {"s", active ? "on" : "off"});
 }

@@ -31,6 +31,3 @@ QList<Drive> drives();
 
 /// Whether a process has this id and has not ended.
 bool isProcessRunning(int id);
-
-/// Allows or forbids the screen saver until the user logs off.
-void setScreenSaverActive(bool active);

@@ -2,7 +2,7 @@
 
 #include "platform/drawinglock.h"
 #include "platform/placement.h"
-#include "platform/system.h"
+#include "platform/xserver.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -97,7 +97,7 @@ int clsFenster::FenMet(int Flag)
 
 void clsFenster::FenSrc(bool Flag)
 {
-    setScreenSaverActive(Flag);
+    XServer::setScreenSaverActive(Flag);
 }
 
 void clsFenster::FenDsk(int Flag) const
@@ -128,6 +128,7 @@ void clsFenster::FenTit(const QString &FeStr) const
 {
     if (hwnd)
         hwnd->setWindowTitle(FeStr);
+    XServer::catchUp();
 }
 
 void clsFenster::FenCap() const
@@ -139,12 +140,14 @@ void clsFenster::FenBli() const
 {
     if (hwnd)
         QApplication::alert(hwnd, flashMs);
+    XServer::catchUp();
 }
 
 void clsFenster::FenTra() const
 {
     if (hwnd)
         hwnd->setWindowOpacity(FeTra / 255.0);
+    XServer::catchUp();
 }
 
 void clsFenster::FenVor() const
@@ -167,6 +170,18 @@ void clsFenster::FenInf(const QString &ApNam, const QString &FiNam, const QStrin
     box.exec();
 }
 
+void clsFenster::FenFix() const
+{
+    if (hwnd)
+        XServer::setCommands(*hwnd, XServer::commands(*hwnd) & ~XServer::Move);
+}
+
+void clsFenster::FenSys() const
+{
+    if (hwnd)
+        XServer::setCommands(*hwnd, XServer::commands(*hwnd) & ~XServer::Close);
+}
+
 void clsFenster::setRectangle(const QRect &rectangle)
 {
     rectangle.getRect(&FeLin, &FeObn, &FeBre, &FeHoh);
@@ -178,6 +193,9 @@ void clsFenster::setFlag(Qt::WindowType flag, bool on) const
         return;
     // QWidget::setWindowFlag() would hide the window.
     hwnd->overrideWindowFlags(hwnd->windowFlags().setFlag(flag, on));
-    if (QWindow *handle = hwnd->windowHandle())
+    if (QWindow *handle = hwnd->windowHandle()) {
+        const XServer::Commands commands = XServer::commands(*hwnd); // Qt is about to bring them all back.
         handle->setFlag(flag, on);
+        XServer::setCommands(*hwnd, commands);
+    }
 }

@@ -74,13 +74,10 @@ public:
     void FenZur() const;
     /// Shows an About box with the window's icon, the application's name, a further text and the version.
     void FenInf(const QString &ApNam, const QString &FiNam, const QString &Versi) const;
-
-    // On this desktop the window menu belongs to the window manager, so these find none to trim.
-
-    /// Takes "Move" out of the window's own system menu.
-    void FenFix() const {}
-    /// Takes "Close" out of the window's own system menu.
-    void FenSys() const {}
+    /// Takes "Move" out of the window's system menu, which is the window manager's here.
+    void FenFix() const;
+    /// Takes "Close" out of it.
+    void FenSys() const;
 
 private:
     void setRectangle(const QRect &rectangle);

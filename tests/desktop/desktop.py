@@ -1,7 +1,11 @@
-"""A private X desktop with a window manager, and programs that run on it."""
+"""A private X desktop with a window manager, and programs that run on it.
+
+As a program, it runs the command in its arguments on such a desktop.
+"""
 
 import os
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -118,3 +122,8 @@ class Process:
         """Waits for the exit status and standard error."""
         errors = self._process.communicate(timeout=PATIENCE)[1]
         return self._process.returncode, errors
+
+
+if __name__ == "__main__":
+    with Desktop(1024, 768):
+        sys.exit(subprocess.call(sys.argv[1:]))

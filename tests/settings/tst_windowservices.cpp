@@ -150,6 +150,8 @@ private slots:
             style.FenTra();
             QCOMPARE(window.windowOpacity(), opacity == 255 ? 1.0 : 0.2);
         }
+        style.FenFix(); // There is no X server here.
+        style.FenSrc(false);
         style.FenVor();
         QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         style.FenCap();
@@ -172,8 +174,9 @@ private slots:
         clsFenster placement(new QWidget);
         delete placement.hwnd;
         placement.FeSta = placement.FeBre = 1;
-        for (const auto member : {&clsFenster::FenMov, &clsFenster::FenBli, &clsFenster::FenCap,
-                                  &clsFenster::FenSp1, &clsFenster::FenSp2, &clsFenster::FenTra})
+        for (const auto member :
+             {&clsFenster::FenMov, &clsFenster::FenBli, &clsFenster::FenCap, &clsFenster::FenSp1,
+              &clsFenster::FenSp2, &clsFenster::FenTra, &clsFenster::FenFix, &clsFenster::FenSys})
             (placement.*member)();
         placement.FenDsk(clsFenster::LockWindow);
         placement.FenSav();
