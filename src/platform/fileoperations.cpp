@@ -206,6 +206,8 @@ void duplicate(const fs::path &from, const fs::path &to, const fs::path &origina
         fs::copy_symlink(from, to);
     } else {
         fs::copy_file(from, to);
+        // copy_file() overlooks a short write once it has fallen back on streams.
+        require(fs::file_size(to) >= fs::file_size(from), std::errc::no_space_on_device);
         fs::last_write_time(to, fs::last_write_time(from));
         const int copy = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
         const auto close = qScopeGuard([copy] { ::close(copy); });

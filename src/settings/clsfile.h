@@ -83,8 +83,7 @@ public:
 
     // File operations. They ask nothing, and tell the user in a message box what went wrong.
 
-    /// Carries out an Operation on DaCop. The target is a folder's full path; for Rename, the new path or
-    /// name.
+    /// Carries out an Operation on DaCop. The target is a folder, or the new path or name for Rename.
     bool FilCop(int Flag) const;
     /// Deletes DaLoe for good.
     bool FilLoe() const;
