@@ -69,8 +69,8 @@ void openItemRule(const ListRecord &record, ItemStyle &style)
         style.fore = blue;
     else if (numberAt(record, Mahnbar) == 0)
         style.fore = grey;
-    else
-        style.fore = isPast(record, Mahnfrist) == true ? red : green;
+    else if (const std::optional<bool> isOverdue = isPast(record, Mahnfrist))
+        style.fore = *isOverdue ? red : green;
 }
 
 void bookingRule(const ListRecord &record, ItemStyle &style)

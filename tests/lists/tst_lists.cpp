@@ -303,6 +303,7 @@ private slots:
         row("not dunnable",     OffenePosten, 1, {{13, false}, {18, 5}, {19, 0}}, {.fore = toColor(12632256)});
         row("overdue",          OffenePosten, 1, {{10, today.addDays(-1)}, {13, true}, {18, 5}, {19, 0}}, {.fore = red});
         row("due today",        OffenePosten, 1, {{10, dateText(today)}, {13, true}, {18, 5}, {19, 0}}, {.fore = green});
+        row("unreadable term",  OffenePosten, 1, {{10, "bald"}, {13, true}, {18, 5}, {19, 0}});
         row("lacks the item",   OffenePosten, 1, {{18, 0}});
         row("unreadable",       OffenePosten, 1, {{19, "x"}});
         row("booking",          Buchungsjournal, 1, {{10, 0}, {16, 2}}, {.fore = red});

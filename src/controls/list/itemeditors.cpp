@@ -22,8 +22,7 @@ QVariant shownValue(const QWidget &editor)
     return editor.metaObject()->userProperty().read(&editor);
 }
 
-/// A pick counts as an edit even if the editor shows the same afterwards, as it does for today in an empty
-/// item.
+/// A pick is an edit even if the editor shows the same afterwards, as with today for an empty date.
 void notePick(QWidget &editor)
 {
     editor.setProperty(untouchedValue, {});
@@ -184,6 +183,7 @@ void ItemEditors::updateEditorGeometry(QWidget *editor, const QStyleOptionViewIt
         place.setHeight(std::min(place.height(), editor->sizeHint().height()));
     }
     const QRect room = editor->parentWidget()->rect();
+    place.setSize(place.size().boundedTo(room.size()));
     place.moveRight(std::min(place.right(), room.right()));
     place.moveBottom(std::min(place.bottom(), room.bottom()));
     place.moveTopLeft({std::max(place.left(), 0), std::max(place.top(), 0)});

@@ -31,7 +31,7 @@ ListTable::ListTable(ListModel &model, ColumnSet &columns, QWidget *parent)
     setSelectionBehavior(SelectRows);
     setEditTriggers(DoubleClicked | SelectedClicked);
     setHorizontalScrollMode(ScrollPerPixel);
-    setVerticalScrollMode(ScrollPerItem);
+    setVerticalScrollMode(ScrollPerPixel);
     horizontalScrollBar()->setSingleStep(20);
     viewport()->setAttribute(Qt::WA_Hover);
     setItemDelegate(new ItemEditors(columns, this));
@@ -79,24 +79,40 @@ void ListTable::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     if (!index.isValid())
         return;
-    measureRows(index.row(), -1);
-    updateGeometries();
+    measureAround(index.row());
+    const int before = verticalScrollBar()->value();
     QTableView::scrollTo(index, hint);
+    // Qt would always go to the top of a row that is taller than the list. Any part of it will do.
+    const int top = verticalHeader()->sectionPosition(index.row());
+    if (const int excess = rowHeight(index.row()) - viewport()->height(); excess > 0)
+        verticalScrollBar()->setValue(std::clamp(before, top, top + excess));
+}
+
+QModelIndex ListTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action != MovePageUp && action != MovePageDown) || !currentIndex().isValid())
+        return QTableView::moveCursor(action, modifiers);
+
+    const bool down = action == MovePageDown;
+    QScrollBar &bar = *verticalScrollBar();
+    if (bar.value() == (down ? bar.maximum() : bar.minimum()))
+        return currentIndex().siblingAtRow(down ? m_model.rowCount() - 1 : 0);
+
+    // The focus keeps its place on the screen, while the rows move under it.
+    const int y = std::max(0, std::min(rowRect(currentIndex().row()).center().y(), bar.pageStep()));
+    bar.triggerAction(down ? QScrollBar::SliderPageStepAdd : QScrollBar::SliderPageStepSub);
+    return currentIndex().siblingAtRow(rowAt(y));
 }
 
 void ListTable::updateGeometries()
 {
-    // The last rows decide how far the list scrolls.
-    measureRows(m_model.rowCount() - 1, -1);
-    measureRows(verticalScrollBar()->value(), 1);
-    QTableView::updateGeometries();
+    measureAround(rowAt(0));
 }
 
 void ListTable::scrollContentsBy(int dx, int dy)
 {
-    measureRows(verticalScrollBar()->value(), 1);
     QTableView::scrollContentsBy(dx, dy);
-    viewport()->update(); // Group headings and the empty text do not move with the columns.
+    refresh(); // Rows come into view, and group headings and the empty text do not move with the columns.
 }
 
 bool ListTable::viewportEvent(QEvent *event)
@@ -150,14 +166,21 @@ void ListTable::paintEvent(QPaintEvent *event)
 void ListTable::focusInEvent(QFocusEvent *event)
 {
     if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason)
-        focusRow(verticalScrollBar()->value());
+        focusRow(rowAt(0));
     QTableView::focusInEvent(event);
 }
 
 void ListTable::keyPressEvent(QKeyEvent *event)
 {
-    if (state() == EditingState || !((m_keyFilter && m_keyFilter(*event)) || handleKey(event->key())))
-        QTableView::keyPressEvent(event);
+    if (state() != EditingState && ((m_keyFilter && m_keyFilter(*event)) || handleKey(event->key())))
+        return;
+    // Paging scrolls by itself. To bring the whole of its new row into view could skip lines.
+    const bool pages = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    setAutoScroll(!pages);
+    QTableView::keyPressEvent(event);
+    setAutoScroll(true);
+    if (pages)
+        event->accept(); // Even if the focus has stayed in a tall row.
 }
 
 void ListTable::keyReleaseEvent(QKeyEvent *event)
@@ -246,16 +269,36 @@ void ListTable::refresh()
     viewport()->update();
 }
 
-/// Gives a screenful of rows their height, from \a first downwards or, with a \a step of -1, upwards.
-void ListTable::measureRows(int first, int step)
+/// Gives their true height to the rows within a page of \a row, and to the last ones, which decide how far
+/// the list scrolls. All others count as one line. What is on the screen stays in its place.
+void ListTable::measureAround(int row)
 {
+    const int top = rowAt(0);
+    const int cutOff = top < 0 ? 0 : -rowViewportPosition(top);
+
     const RowPainter rows = rowPainter();
-    int room = viewport()->height();
-    for (int row = first; row >= 0 && row < m_model.rowCount() && room >= 0; row += step) {
-        const int height = rows.height(row);
-        setRowHeight(row, height);
-        room -= height;
-    }
+    const int line = rows.lineHeight();
+    const int screen = viewport()->height();
+    if (verticalHeader()->defaultSectionSize() != line)
+        verticalHeader()->setDefaultSectionSize(line);
+    const auto measure = [&](int next, int step, int room) {
+        for (; next >= 0 && next < m_model.rowCount() && room >= 0; next += step) {
+            const int height = rows.height(next);
+            setRowHeight(next, height);
+            room -= height;
+        }
+    };
+    measure(m_model.rowCount() - 1, -1, screen);
+    measure(row - 1, -1, screen);
+    measure(std::max(row, 0), 1, screen + cutOff);
+
+    QTableView::updateGeometries();
+    QScrollBar &bar = *verticalScrollBar();
+    bar.setSingleStep(line);
+    // Pages overlap by a line, so that one that an edge has cut is seen whole on the next.
+    bar.setPageStep(std::max(screen / line - 1, 1) * line);
+    if (top >= 0)
+        bar.setValue(verticalHeader()->sectionPosition(top) + std::min(cutOff, rowHeight(top) - 1));
 }
 
 void ListTable::paintEmpty(QPainter &painter) const

@@ -45,6 +45,7 @@ signals:
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
@@ -64,7 +65,7 @@ private:
     bool handleKey(int key);
     void followColumns();
     void refresh();
-    void measureRows(int first, int step);
+    void measureAround(int row);
     void paintEmpty(QPainter &painter) const;
 
     ListModel &m_model;

@@ -8,6 +8,8 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -51,6 +53,12 @@ int RowPainter::lineHeight() const
     return std::max(QFontMetrics(m_font).height() + 2 * verticalPadding, iconSize + 4);
 }
 
+int RowPainter::height(int row) const
+{
+    QTextLayout preview;
+    return itemsHeight(row) + layOutPreview(row, preview);
+}
+
 QRect RowPainter::groupArrowRect(int row, const QRect &rect) const
 {
     // A heading stays in view while the columns scroll sideways.
@@ -83,22 +91,26 @@ int RowPainter::itemsHeight(int row) const
     return height;
 }
 
-int RowPainter::previewHeight(int row) const
+int RowPainter::layOutPreview(int row, QTextLayout &layout) const
 {
     const ListRecord *record = m_model.row(row).record;
     if (!m_look.previewVisible || m_look.previewLineCount <= 0 || !record || record->preview.isEmpty())
         return 0;
-    const QFontMetrics metrics(m_font);
-    const int limit = metrics.height() + (m_look.previewLineCount - 1) * metrics.lineSpacing();
-    return m_look.previewIndent.top()
-           + std::min(wrappedHeight(m_font, record->preview, previewWidth()), limit)
-           + m_look.previewIndent.bottom();
-}
 
-int RowPainter::previewWidth() const
-{
-    const int width = m_columns.totalWidth() - m_look.previewIndent.left() - m_look.previewIndent.right();
-    return std::max(width, minimumPreviewWidth);
+    const QMargins indent = m_look.previewIndent;
+    const int width = std::max(m_columns.totalWidth() - indent.left() - indent.right(), minimumPreviewWidth);
+    layout.setFont(m_font);
+    layout.setText(QString(record->preview).remove(u'\r').replace(u'\n', QChar::LineSeparator));
+    layout.beginLayout();
+    int bottom = indent.top();
+    for (QTextLine line;
+         layout.lineCount() < m_look.previewLineCount && (line = layout.createLine()).isValid();) {
+        line.setLineWidth(width);
+        line.setPosition(QPoint(indent.left(), bottom));
+        bottom += qCeil(line.height());
+    }
+    layout.endLayout();
+    return bottom + indent.bottom();
 }
 
 bool RowPainter::wraps(const ListColumn &column) const
@@ -133,7 +145,8 @@ void RowPainter::paintGroup(QPainter &painter, int row, const QRect &rect, const
 
 void RowPainter::paintRecord(QPainter &painter, int row, const QRect &rect, const RowState &state) const
 {
-    const int preview = previewHeight(row);
+    QTextLayout previewLines;
+    const int preview = layOutPreview(row, previewLines);
     const QColor grid = Theme::color(Role::Grid);
     QRect focus;
     QRect cell(rect.left(), rect.top(), 0, rect.height() - preview);
@@ -154,11 +167,8 @@ void RowPainter::paintRecord(QPainter &painter, int row, const QRect &rect, cons
     }
 
     if (preview > 0) {
-        QRect text = QRect(rect.left(), cell.bottom() + 1, 0, preview) - m_look.previewIndent;
-        text.setWidth(previewWidth());
-        painter.setFont(m_font);
         painter.setPen(Theme::color(Role::MutedText));
-        painter.drawText(text, Qt::TextWordWrap, m_model.row(row).record->preview);
+        previewLines.draw(&painter, QPoint(rect.left(), cell.bottom() + 1));
     }
     if (m_look.gridLines & Qt::Horizontal)
         drawEdges(painter, rect, Qt::BottomEdge, grid);

@@ -8,6 +8,7 @@ class ColumnSet;
 class ListModel;
 class QPainter;
 class QRect;
+class QTextLayout;
 struct ItemStyle;
 struct ListColumn;
 
@@ -38,7 +39,7 @@ public:
 
     /// The height of a row of one line.
     int lineHeight() const;
-    int height(int row) const { return itemsHeight(row) + previewHeight(row); }
+    int height(int row) const;
     /// Where the arrow that opens and closes a group stands in its row, whose place is \a rect.
     QRect groupArrowRect(int row, const QRect &rect) const;
 
@@ -46,8 +47,8 @@ public:
 
 private:
     int itemsHeight(int row) const;
-    int previewHeight(int row) const;
-    int previewWidth() const;
+    /// Breaks the preview into the lines that show, and returns their height with the indent.
+    int layOutPreview(int row, QTextLayout &layout) const;
     bool wraps(const ListColumn &column) const;
     QFont font(bool bold) const;
 

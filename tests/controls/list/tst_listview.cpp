@@ -328,11 +328,64 @@ private slots:
         QVERIFY(height(0) < wrapped);
 
         list.setPreviewVisible(true);
-        list.setPreviewLineCount(2);
-        const int twoLines = height(1);
-        list.setPreviewLineCount(3);
-        QCOMPARE(height(1) - twoLines, list.fontMetrics().lineSpacing());
+        QVERIFY(height(1) > 2 * line);
         QCOMPARE(height(2), line);
+    }
+
+    void theLastLineOfAPreviewIsPaintedWhole()
+    {
+        for (const double points : {8.25, 9.0, 11.0, 14.0}) {
+            Fixture list;
+            QFont font;
+            font.setPointSizeF(points);
+            list.setFont(font);
+            list.setRecords({{{1}, QString("Grippe\n").repeated(9)}});
+            const int items = list.itemRect(0, Name).height();
+            list.setPreviewVisible(true);
+            list.setPreviewLineCount(1);
+            const QRect first = list.itemRect(0, Name).adjusted(0, items, 0, 0);
+            list.setPreviewLineCount(5);
+            QRect last = first;
+            last.moveBottom(list.itemRect(0, Name).bottom());
+            QCOMPARE(last.top() - first.top(), 4 * first.height());
+            QCOMPARE(list.grab(last).toImage(), list.grab(first).toImage());
+        }
+    }
+
+    void pagingSkipsNoLine()
+    {
+        // Rows of one line, of several, and taller than the list.
+        QList<ListRecord> rows;
+        for (int row = 0; row < 60; ++row)
+            rows.append({{row, QString("Zeile\n").repeated(row % 20 == 19 ? 50 : row % 7)}});
+
+        for (const bool down : {true, false}) {
+            Fixture list;
+            list.setFixedRowHeight(false);
+            list.setRecords(rows);
+            list.setFocusedRow(down ? 0 : 59);
+            QTableView &table = list.table();
+            if (!down)
+                table.verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
+
+            QMap<int, QRegion> seen;
+            for (int page = 0; page < 40; ++page) {
+                for (int row = 0; row < rows.size(); ++row) {
+                    const QRect cell = table.visualRect(table.model()->index(row, Name));
+                    seen[row] += (cell & table.viewport()->rect()).translated(-cell.topLeft());
+                }
+                QVERIFY(table.visualRect(table.currentIndex()).intersects(table.viewport()->rect()));
+                list.key(down ? Qt::Key_PageDown : Qt::Key_PageUp);
+            }
+            QCOMPARE(list.focusedRow(), down ? 59 : 0);
+            for (const auto &[row, part] : seen.asKeyValueRange())
+                QCOMPARE(part, QRect(QPoint(), list.itemRect(row, Name).size()));
+
+            // A tall row that is entered from below shows its end.
+            list.setFocusedRow(20);
+            list.key(Qt::Key_Up);
+            QCOMPARE(table.visualRect(table.currentIndex()).bottom(), table.viewport()->rect().bottom());
+        }
     }
 
     void rowsArePaintedInTheirStyleWithTheChosenGridLines()
