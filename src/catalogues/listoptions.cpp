@@ -39,6 +39,7 @@ void FKonf(const ListOptions &options, ListView &repCont7, DatePicker *dtpDatu1)
     dtpDatu1->setTodayButtonCaption("Markiere Heute");
     dtpDatu1->setToolTip("Markieren Sie bitte hier die Behandlungstage des Patienten");
     dtpDatu1->ensureVisible(options.today.addMonths(-1));
+    dtpDatu1->ensureVisible(options.today);
     if (!options.multipleSelection) {
         dtpDatu1->selectRange(options.today, options.today);
         dtpDatu1->setCurrentDate(options.today);

@@ -116,6 +116,7 @@ frmSC_Termin::frmSC_Termin(QWidget *parent)
     dtpDatu7->setTodayButtonCaption("Markiere Heute");
     dtpDatu7->setToolTip("Markieren Sie bitte den gewünschten Tag");
     dtpDatu7->ensureVisible(QDate::currentDate().addDays(-30));
+    dtpDatu7->ensureVisible(QDate::currentDate());
     dtpDatu7->setDayHook(drawSundaysRed);
 }
 

@@ -150,7 +150,7 @@ void CalendarView::paintEvent(QPaintEvent *)
     drawEdges(painter, titleBarRect(), Qt::BottomEdge, Theme::color(Role::Border));
     QFont titleFont = font();
     titleFont.setPixelSize(fontInfo().pixelSize() * 3 / 2);
-    painter.setFont(titleFont);
+    painter.setFont(Drawing::fitted(titleFont, m_data.title(), titleRect().size()));
     painter.setPen(Theme::color(Role::Text));
     Drawing::elidedText(painter, titleRect(), m_data.title());
 }

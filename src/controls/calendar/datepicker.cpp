@@ -12,17 +12,21 @@
 
 #include <algorithm>
 
+using Drawing::fitted;
 using Theme::Role;
 
 namespace {
 
-/// The strip of the two buttons, which is slim when the months need the room.
-QRect footerRect(const QWidget &picker)
+constexpr int slimFooterPadding = 5;
+constexpr int roomyFooterPadding = 13;
+constexpr int buttonPadding = 8;
+/// So far the buttons' captions would rather shrink than take a second row.
+constexpr qreal leastButtonScale = 0.85;
+
+QSize arrowSize(const QRect &title, const QFontMetrics &metrics)
 {
-    const QFontMetrics metrics = picker.fontMetrics();
-    const int spare = picker.height() - MonthGrid::monthSize(metrics).height();
-    const int height = std::clamp(spare, metrics.height() + 5, metrics.height() + 13);
-    return {0, picker.height() - height, picker.width(), height};
+    return {std::min({title.height(), metrics.height() + 8, title.width() / Dates::daysPerWeek}),
+            title.height()};
 }
 
 /// The day that \a key leads to, or an invalid date.
@@ -58,21 +62,29 @@ std::set<QDate> daysBetween(QDate one, QDate other)
     return days;
 }
 
-void paintHeadings(QPainter &painter, const MonthGrid &grid, int index)
+void paintTitle(QPainter &painter, const QRect &title, QDate month, const QFont &font)
 {
-    const QFont font = painter.font();
-    const QRect title = grid.titleRect(index);
+    const QFont bold = Drawing::bold(font);
+    const QSize room(title.width() - 2 * arrowSize(title, QFontMetrics(font)).width(), title.height());
+    QString text = Dates::monthText(month);
+    if (QFontMetrics(bold).horizontalAdvance(text) > room.width())
+        text = Dates::text(month, "MMM yyyy");
+
     painter.fillRect(title, Theme::color(Role::Header));
     painter.setPen(Theme::color(Role::Text));
-    painter.setFont(Drawing::bold(font));
-    painter.drawText(title, Qt::AlignCenter, Dates::monthText(grid.month(index)));
+    painter.setFont(fitted(bold, text, room));
+    painter.drawText(title, Qt::AlignCenter, text);
+}
 
+void paintWeekdays(QPainter &painter, const MonthGrid &grid, int index, const QFont &font)
+{
     painter.setFont(font);
     painter.setPen(Theme::color(Role::MutedText));
+    const int letters = QFontMetrics(font).horizontalAdvance("Mo") < grid.cellSize().width() ? 2 : 1;
     const QDate monday = Dates::weekStart(grid.month(index));
     for (int column = 0; column < Dates::daysPerWeek; ++column) {
         painter.drawText(grid.weekdayRect(index, column), Qt::AlignCenter | Qt::TextDontClip,
-                         Dates::text(monday.addDays(column), "dddd").left(2));
+                         Dates::text(monday.addDays(column), "dddd").left(letters));
     }
 }
 
@@ -91,6 +103,7 @@ DatePicker::DatePicker(QWidget *parent)
     , m_todayButton(Drawing::flatButton("Heute", this))
     , m_noneButton(Drawing::flatButton("Keine", this))
     , m_firstMonth(Dates::monthStart(QDate::currentDate()))
+    , m_keptMonth(m_firstMonth)
     , m_current(QDate::currentDate())
 {
     setAccessibleName("Datumsauswahl");
@@ -175,13 +188,19 @@ void DatePicker::ensureVisible(QDate day)
     if (!day.isValid())
         return;
     const QDate month = Dates::monthStart(day);
-    m_firstMonth = std::clamp(m_firstMonth, month.addMonths(1 - monthCount()), month);
+    m_firstMonth = std::min(firstMonth(), month);
+    m_keptMonth = month;
     update();
+}
+
+QDate DatePicker::firstMonth() const
+{
+    return std::max(m_firstMonth, m_keptMonth.addMonths(1 - monthCount()));
 }
 
 int DatePicker::monthCount() const
 {
-    return grid().count();
+    return MonthGrid(monthsRect(), fontMetrics(), {}).count();
 }
 
 QRect DatePicker::dayRect(QDate day) const
@@ -211,25 +230,34 @@ QSize DatePicker::sizeHint() const
     return {std::max(month.width(), 2 * button.width()), month.height() + button.height()};
 }
 
+QSize DatePicker::minimumSizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return MonthGrid::tightMonthSize(metrics) + QSize(0, metrics.height() + slimFooterPadding);
+}
+
 void DatePicker::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(Role::Base));
 
     const MonthGrid months = grid();
-    for (int index = 0; index < months.count(); ++index)
-        paintHeadings(painter, months, index);
-    for (QDate day = m_firstMonth, last = months.lastDay(); day <= last; day = day.addDays(1)) {
+    const QFont dayFont = fitted(font(), "00", months.cellSize() - QSize(3, 0));
+    for (int index = 0; index < months.count(); ++index) {
+        paintTitle(painter, months.titleRect(index), months.month(index), font());
+        paintWeekdays(painter, months, index, dayFont);
+    }
+    for (QDate day = months.month(0), last = months.lastDay(); day <= last; day = day.addDays(1)) {
         if (const QRect cell = months.dayRect(day); cell.intersects(event->rect()))
-            paintDay(painter, day, cell);
+            paintDay(painter, day, cell, dayFont);
     }
 
-    const QRect footer = footerRect(*this);
+    const QRect footer = footerRect();
     painter.fillRect(footer, Theme::color(Role::Panel));
     drawEdges(painter, footer, Qt::TopEdge, Theme::color(Role::Grid));
 }
 
-void DatePicker::paintDay(QPainter &painter, QDate day, const QRect &cell) const
+void DatePicker::paintDay(QPainter &painter, QDate day, const QRect &cell, const QFont &font) const
 {
     const DayLook look = dayLook(day);
     const QRect face = cell.adjusted(1, 0, -1, cell.height() > fontMetrics().height() + 2 ? -1 : 0);
@@ -240,9 +268,9 @@ void DatePicker::paintDay(QPainter &painter, QDate day, const QRect &cell) const
     else if (day == QDate::currentDate())
         Drawing::frameRounded(painter, face, Theme::color(Role::Alert));
 
-    painter.setFont(look.bold ? Drawing::bold(font()) : font());
+    painter.setFont(look.bold ? Drawing::bold(font) : font);
     painter.setPen(look.textColor);
-    painter.drawText(face, Qt::AlignCenter, QString::number(day.day()));
+    painter.drawText(face, Qt::AlignCenter | Qt::TextDontClip, QString::number(day.day()));
 }
 
 void DatePicker::resizeEvent(QResizeEvent *)
@@ -260,7 +288,7 @@ void DatePicker::changeEvent(QEvent *event)
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
     // The focus must be seen, so it lands on a day that is in view.
-    m_current = std::clamp(m_current, m_firstMonth, grid().lastDay());
+    m_current = std::clamp(m_current, firstMonth(), grid().lastDay());
     DateGrid::focusInEvent(event);
 }
 
@@ -308,27 +336,59 @@ void DatePicker::wheelEvent(QWheelEvent *event)
     scrollMonths(wheelSteps(*event));
 }
 
+/// The two buttons stand one above the other where there is height, but too little width.
+int DatePicker::footerRows() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int caption = std::max(metrics.horizontalAdvance(todayButtonCaption()),
+                                 metrics.horizontalAdvance(noneButtonCaption()));
+    const bool hasHeight = height() >= minimumSizeHint().height() + metrics.height() + slimFooterPadding;
+    return hasHeight && 2 * caption * leastButtonScale > width() - 2 * buttonPadding ? 2 : 1;
+}
+
+/// The strip of the two buttons, which is slim when the months need the room.
+QRect DatePicker::footerRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int rows = footerRows();
+    const int spare = height() - MonthGrid::monthSize(metrics).height();
+    const int footer = rows
+                       * std::clamp(spare / rows, metrics.height() + slimFooterPadding,
+                                    metrics.height() + roomyFooterPadding);
+    return {0, height() - footer, width(), footer};
+}
+
+QRect DatePicker::monthsRect() const
+{
+    return {0, 0, width(), footerRect().top()};
+}
+
 MonthGrid DatePicker::grid() const
 {
-    return {QRect(0, 0, width(), footerRect(*this).top()), fontMetrics(), m_firstMonth};
+    return {monthsRect(), fontMetrics(), firstMonth()};
 }
 
 void DatePicker::placeButtons()
 {
-    const MonthGrid months = grid();
-    const int height = months.titleRect(0).height();
-    const QSize arrow(std::min(height, fontMetrics().height() + 8), height);
+    const QSize arrow = arrowSize(grid().titleRect(0), fontMetrics());
     m_previousButton->setGeometry({QPoint(0, 0), arrow});
     m_nextButton->setGeometry({QPoint(width() - arrow.width(), 0), arrow});
 
-    const QRect footer = footerRect(*this).adjusted(0, 1, 0, 0);
-    m_todayButton->setGeometry(Drawing::cell(footer, 0, 2));
-    m_noneButton->setGeometry(Drawing::cell(footer, 1, 2));
+    const QRect footer = footerRect().adjusted(0, 1, 0, 0);
+    const int rows = footerRows();
+    const int columns = 2 / rows;
+    m_todayButton->setGeometry(Drawing::cell(footer, 0, columns, 0, rows));
+    m_noneButton->setGeometry(Drawing::cell(footer, columns - 1, columns, rows - 1, rows));
+
+    const QSize room = m_todayButton->size() - QSize(buttonPadding, 0);
+    const QFont captionFont = fitted(fitted(font(), todayButtonCaption(), room), noneButtonCaption(), room);
+    m_todayButton->setFont(captionFont);
+    m_noneButton->setFont(captionFont);
 }
 
 void DatePicker::scrollMonths(int months)
 {
-    m_firstMonth = m_firstMonth.addMonths(months);
+    m_keptMonth = m_firstMonth = firstMonth().addMonths(months);
     m_hovered = {};
     if (dayRect(m_current).isNull())
         m_current = std::clamp(m_current.addMonths(months), m_firstMonth, grid().lastDay());

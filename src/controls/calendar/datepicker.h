@@ -60,16 +60,19 @@ public:
     QDate currentDate() const { return m_current; }
     void setCurrentDate(QDate day);
 
-    /// Scrolls as little as needed to show the month of \a day. Resizing keeps the first month.
+    /// Scrolls as little as needed to show the month of \a day. Resizing keeps the first month, unless this
+    /// one would not fit in then.
     void ensureVisible(QDate day);
     /// The first day of the first month in view; this month at first.
-    QDate firstMonth() const { return m_firstMonth; }
+    QDate firstMonth() const;
     int monthCount() const;
     /// The cell of \a day, or a null rectangle if it is not in view.
     QRect dayRect(QDate day) const;
 
     QList<Item> items() const override;
     QSize sizeHint() const override;
+    /// What one month needs at the full size of the font. In less room, the texts are set smaller.
+    QSize minimumSizeHint() const override;
 
 signals:
     /// The marked days changed, by the user or by code.
@@ -89,6 +92,9 @@ protected:
 private:
     using Days = std::set<QDate>;
 
+    int footerRows() const;
+    QRect footerRect() const;
+    QRect monthsRect() const;
     MonthGrid grid() const;
     void placeButtons();
     void scrollMonths(int months);
@@ -97,7 +103,7 @@ private:
     void dragTo(QDate day);
     void setSelection(Days days);
     void setHovered(QDate day);
-    void paintDay(QPainter &painter, QDate day, const QRect &cell) const;
+    void paintDay(QPainter &painter, QDate day, const QRect &cell, const QFont &font) const;
 
     QAbstractButton *const m_previousButton;
     QAbstractButton *const m_nextButton;
@@ -105,7 +111,8 @@ private:
     QAbstractButton *const m_noneButton;
     DayHook m_dayHook;
     bool m_multipleSelection = false;
-    QDate m_firstMonth;
+    QDate m_firstMonth; ///< The first in view, if there is room for all up to m_keptMonth.
+    QDate m_keptMonth;  ///< Is in view at any size.
     QDate m_current;
     QDate m_hovered;
     QDate m_anchor;   ///< Where a run of days starts.

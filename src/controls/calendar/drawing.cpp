@@ -35,6 +35,18 @@ QFont Drawing::bold(QFont font)
     return font;
 }
 
+QFont Drawing::fitted(QFont font, const QString &text, QSize room)
+{
+    constexpr qreal smallestPointSize = 6;
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(text) <= room.width() && metrics.ascent() <= room.height();
+    };
+    for (qreal size = QFontInfo(font).pointSizeF() - 0.5; size >= smallestPointSize && !fits(); size -= 0.5)
+        font.setPointSizeF(size);
+    return font;
+}
+
 QColor Drawing::faded(QColor color, float opacity)
 {
     color.setAlphaF(opacity);

@@ -15,6 +15,8 @@ namespace Drawing {
 QRect cell(const QRect &area, int column, int columns, int row = 0, int rows = 1);
 
 QFont bold(QFont font);
+/// \a font, or a smaller one if \a text would not fit into \a room.
+QFont fitted(QFont font, const QString &text, QSize room);
 QColor faded(QColor color, float opacity);
 
 /// One line of \a text from the left of \a rect, shortened if it is too long.

@@ -15,7 +15,7 @@ constexpr int sideMargin = 6;
 /// A second row of months is worth setting the lines tight; further ones come only at their full height.
 int rowsIn(int height, const QFontMetrics &metrics)
 {
-    const int tight = (cellRows + 1) * metrics.height() + 2;
+    const int tight = MonthGrid::tightMonthSize(metrics).height();
     return std::max(height >= 2 * tight ? 2 : 1, height / MonthGrid::monthSize(metrics).height());
 }
 
@@ -27,12 +27,19 @@ MonthGrid::MonthGrid(const QRect &area, const QFontMetrics &metrics, QDate first
     , m_columns(std::max(1, area.width() / monthSize(metrics).width()))
     , m_rows(rowsIn(area.height(), metrics))
     , m_titleHeight(std::min(area.height() / m_rows * 3 / 20, metrics.height() + 12))
+    , m_sideMargin(area.width() < monthSize(metrics).width() ? 0 : sideMargin)
 {}
 
 QSize MonthGrid::monthSize(const QFontMetrics &metrics)
 {
     const QSize cell(metrics.horizontalAdvance("00") + 7, metrics.height() + 3);
     return {Dates::daysPerWeek * cell.width() + 2 * sideMargin, (cellRows + 1) * cell.height() + 4};
+}
+
+QSize MonthGrid::tightMonthSize(const QFontMetrics &metrics)
+{
+    return {Dates::daysPerWeek * (metrics.horizontalAdvance("00") + 3),
+            (cellRows + 1) * metrics.height() + 2};
 }
 
 QRect MonthGrid::titleRect(int index) const
@@ -78,6 +85,6 @@ QRect MonthGrid::monthRect(int index) const
 
 QRect MonthGrid::cellRect(int index, int column, int row) const
 {
-    const QRect cells = monthRect(index).adjusted(sideMargin, m_titleHeight, -sideMargin, 0);
+    const QRect cells = monthRect(index).adjusted(m_sideMargin, m_titleHeight, -m_sideMargin, 0);
     return Drawing::cell(cells, column, Dates::daysPerWeek, row, cellRows);
 }

@@ -13,12 +13,15 @@ public:
 
     /// The room that one month needs.
     static QSize monthSize(const QFontMetrics &metrics);
+    /// The same with no space to spare between the days.
+    static QSize tightMonthSize(const QFontMetrics &metrics);
 
     int count() const { return m_columns * m_rows; }
     /// The first day of the month at \a index.
     QDate month(int index) const { return m_firstMonth.addMonths(index); }
     QDate lastDay() const { return month(count()).addDays(-1); }
 
+    QSize cellSize() const { return cellRect(0, 0, 0).size(); }
     QRect titleRect(int index) const;
     /// The heading of a day column; 0 is Monday.
     QRect weekdayRect(int index, int column) const;
@@ -36,4 +39,5 @@ private:
     int m_columns;
     int m_rows;
     int m_titleHeight;
+    int m_sideMargin;
 };

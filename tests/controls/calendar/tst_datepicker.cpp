@@ -79,6 +79,36 @@ private slots:
         QVERIFY(picker.dayRect(march(0)).isNull());
     }
 
+    void earlierMonthsGiveWayToTheOneAskedFor()
+    {
+        Picker picker;
+        picker.resize(220, 133);
+        picker.ensureVisible(march(40));
+        picker.resize(380, 133);
+        QCOMPARE(picker.firstMonth(), march(1));
+        picker.resize(220, 133);
+        QCOMPARE(picker.firstMonth(), march(32));
+        clickButton(picker, "Voriger Monat");
+        QCOMPARE(picker.firstMonth(), march(1));
+    }
+
+    void staysLegibleWhenNarrow()
+    {
+        Picker picker;
+        picker.setTodayButtonCaption("Markiere Heute");
+        picker.setFont(QFont(picker.font().family(), 14));
+        picker.resize(100, 300);
+        for (const QAbstractButton *button : picker.findChildren<QAbstractButton *>()) {
+            if (button->toolTip().isEmpty())
+                QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        }
+        // No number touches its neighbour.
+        const QImage image = picker.grab().toImage();
+        const QRect cell = picker.dayRect(march(25));
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            QCOMPARE(image.pixelColor(cell.left(), y), picker.dayLook(march(25)).backColor);
+    }
+
     void weeksStartOnMonday()
     {
         const Picker picker;
