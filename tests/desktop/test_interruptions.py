@@ -30,6 +30,21 @@ class Interruptions(DesktopTest):
             run("xdotool", "mousemove", x, y, "mousedown", 1, "mousemove", x + 40, y, "sleep", 0.2)
             leave()
 
+    def test_notification_closes_after_the_window_was_minimised(self):
+        self.home.settings.parent.mkdir()
+        self.home.settings.write_text("[System]\nPopTim=4\n")
+        praxis = self.start()
+        praxis.enter_module(3)
+        praxis.choose_tab(4)
+        praxis.click("Behandlungstag")
+        praxis.find("Behandlungstag", state="focused")
+        run("xdotool", "type", "1.2.2999\t")
+        wait_for("the notification", lambda: len(praxis.windows()) == 2)
+        run("xdotool", "windowminimize", "--sync", praxis.window, "sleep", 0.5)
+        run("xdotool", "windowactivate", "--sync", praxis.window, "sleep", 1)  # It is away for a moment then.
+        wait_for("the notification to close", lambda: len(praxis.windows()) == 1)
+        self.assert_closes_quietly(praxis)
+
     def test_menu_that_opens_behind_the_close_request(self):
         praxis = self.start()
         view = praxis.find("View")

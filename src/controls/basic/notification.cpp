@@ -104,8 +104,6 @@ void Notification::showAt(int bottom)
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     move(workArea.x() + workArea.width() - width(), workArea.y() + bottom - height());
     show();
-    if (m_timer.interval() > 0)
-        m_timer.start();
 }
 
 bool Notification::eventFilter(QObject *watched, QEvent *event)
@@ -120,6 +118,13 @@ void Notification::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(Role::Accent));
     painter.fillRect(rect().adjusted(1, stripeHeight, -1, -1), Theme::color(Role::Base));
+}
+
+void Notification::showEvent(QShowEvent *)
+{
+    // It also shows again when the window that it belongs to is restored.
+    if (m_timer.interval() > 0)
+        m_timer.start();
 }
 
 void Notification::hideEvent(QHideEvent *)

@@ -3,6 +3,7 @@
 #include "controls/theme/edges.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -279,6 +280,13 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void FlatStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && label->windowType() == Qt::ToolTip)
+        label->setTextFormat(Qt::PlainText);
 }
 
 int FlatStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -30,6 +30,9 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override;
+    using QProxyStyle::polish;
+    /// Has every tooltip shown as it is written. Some come from files, and Qt would take those for markup.
+    void polish(QWidget *widget) override;
     QPalette standardPalette() const override { return m_scheme.palette(); }
 
 private:

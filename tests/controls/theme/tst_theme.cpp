@@ -2,6 +2,7 @@
 #include "support/testing.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -100,6 +101,13 @@ private slots:
         Theme::setStyleFiles(styleFile("Silver"), styleFile("Silver"));
         Theme::setStyleFiles(file.fileName(), file.fileName());
         QCOMPARE(QApplication::palette(), blue);
+    }
+
+    void toolTipsAreNoMarkup()
+    {
+        QToolTip::showText({}, "<b><i></i></b>");
+        const QWidget *tip = QApplication::topLevelWidgets().first();
+        QVERIFY(tip->width() > tip->fontMetrics().horizontalAdvance("</b>"));
     }
 };
 
