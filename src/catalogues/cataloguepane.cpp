@@ -4,6 +4,7 @@
 #include "catalogues/cataloguebars.h"
 #include "catalogues/treatmentdays.h"
 #include "controls/bars/commandbars.h"
+#include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/list/listview.h"
 #include "platform/conversions.h"
@@ -18,9 +19,14 @@
 
 namespace {
 
-constexpr int pickerHeight = fromTwips(2000);
+constexpr int minimumPickerHeight = fromTwips(2000);
 constexpr int minimumListHeight = 72; ///< The header and about two rows.
 constexpr int notFoundIcon = 801;
+
+int heightOf(const DatePicker *picker)
+{
+    return picker ? std::max(minimumPickerHeight, picker->minimumSizeHint().height()) : 0;
+}
 
 /// A frame that \a content fills, and scrolls in where the frame is too low for it.
 QWidget *scrollingWhenLow(QWidget *content)
@@ -51,6 +57,11 @@ CataloguePane::CataloguePane(PanId id, State &state, const ImageManager &images,
     , m_options(state, m_catalogue)
 {
     setObjectName(m_catalogue.name);
+}
+
+QSize CataloguePane::minimumSizeHint() const
+{
+    return {0, m_controls.bars ? m_controls.bars->minimumSizeHint().height() : 0};
 }
 
 void CataloguePane::showEvent(QShowEvent *event)
@@ -103,7 +114,7 @@ void CataloguePane::createControls()
     list->setObjectName("repCont7");
     list->setTitle(m_catalogue.entries->caption);
     list->setImageManager(&m_images);
-    client->setMinimumHeight((picker ? pickerHeight : 0) + minimumListHeight);
+    client->setMinimumHeight(heightOf(picker) + minimumListHeight);
 }
 
 void CataloguePane::connectControls()
@@ -144,9 +155,9 @@ bool CataloguePane::eventFilter(QObject *watched, QEvent *event)
 void CataloguePane::FPosi()
 {
     const QSize area = comBar02().clientWidget()->size();
-    const int listTop = dtpDatu1() ? pickerHeight : 0;
+    const int listTop = heightOf(dtpDatu1());
     if (dtpDatu1())
-        dtpDatu1()->setGeometry(0, 0, area.width(), pickerHeight);
+        dtpDatu1()->setGeometry(0, 0, area.width(), listTop);
     repCont7().setGeometry(0, listTop, area.width(), area.height() - listTop);
 }
 
@@ -175,20 +186,22 @@ void CataloguePane::FSuLe(const QString &letter, int commandId)
     if (typSuFil *filter = selectedFilter())
         *filter = {typSuFil::InitialLetter, letter};
     letListCatchUp(2);
-    focusListOrNotify();
+    trap([&] { focusListOrNotify(); });
 }
 
 void CataloguePane::FSuGr()
 {
+    const ErrorTrap trap("FSuGr", m_state.blnGlDbug);
     if (typSuFil *filter = selectedFilter())
         filter->kind = typSuFil::Group;
     if (m_catalogue.has(Catalogue::GroupPauses))
         letListCatchUp(2);
-    focusListOrNotify();
+    trap([&] { focusListOrNotify(); });
 }
 
 void CataloguePane::FSuch()
 {
+    const ErrorTrap trap("FSuch", m_state.blnGlDbug);
     typSuFil *filter = selectedFilter();
     if (!filter)
         return;
@@ -198,7 +211,7 @@ void CataloguePane::FSuch()
     letListCatchUp(1);
 
     if (repCont7().rowCount() > 0) {
-        repCont7().setFocus();
+        trap([&] { focusList(); });
         return;
     }
     field.setText({});
@@ -208,10 +221,11 @@ void CataloguePane::FSuch()
 
 void CataloguePane::FSuAu()
 {
+    const ErrorTrap trap("FSuAu", m_state.blnGlDbug);
     if (typSuFil *filter = selectedFilter())
         *filter = udtSuLeer;
     letListCatchUp(2);
-    repCont7().setFocus();
+    trap([&] { focusList(); });
 }
 
 void CataloguePane::FZeit(GivesWay which)
@@ -245,10 +259,17 @@ typSuFil *CataloguePane::selectedFilter()
     return tab == TabId::Ketten ? &m_state.udtSuKett : &m_state.udtSuEint;
 }
 
+void CataloguePane::focusList()
+{
+    if (!focusInto(repCont7()))
+        throw Error(Error::InvalidArgument,
+                    "Die Liste wird nicht angezeigt und kann den Fokus nicht erhalten.");
+}
+
 void CataloguePane::focusListOrNotify()
 {
     if (repCont7().rowCount() > 0)
-        repCont7().setFocus();
+        focusList();
     else
         emit notify("Eintrag nicht gefunden", "Die von Ihnen gesuchte Eintrag, konnte nicht gefunden werden",
                     notFoundIcon);

@@ -38,7 +38,7 @@ public:
     DatePicker *dtpDatu1() { return controls().picker; }
 
     // The filters. Each writes the selected tab's record, udtSuEint or udtSuKett, which all panes share. The
-    // list then takes the focus; if a filter leaves it without rows, the user is notified instead.
+    // list then takes the focus if it shows. If a filter leaves it without rows, the user is notified.
 
     /// Filters by the initial \a letter, and ticks its button \a commandId.
     void FSuLe(const QString &letter, int commandId);
@@ -51,6 +51,9 @@ public:
 
     /// Keeps the end of the time toolbar's range after its start.
     void FZeit(GivesWay which);
+
+    /// Below this height the pane scrolls.
+    QSize minimumSizeHint() const override;
 
 signals:
     /// Asks for a desktop notification.
@@ -87,6 +90,8 @@ private:
 
     std::optional<TabId> selectedTab();
     typSuFil *selectedFilter();
+    /// Throws Error if the list is not on the screen.
+    void focusList();
     void focusListOrNotify();
 
     State &m_state;

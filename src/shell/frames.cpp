@@ -111,9 +111,9 @@ bool PrintedFormFrame::eventFilter(QObject *watched, QEvent *event)
 void PrintedFormFrame::normalise(QLineEdit &field)
 {
     if (&field == txtSumme)
-        field.setText(toAmountText(field.text()).value_or("0,00"));
+        setTextFromStart(field, toAmountText(field.text()).value_or("0,00"));
     else if (const std::optional<QDateTime> date = toDate(field.text()))
-        field.setText(dateText(*date));
+        setTextFromStart(field, dateText(*date));
 }
 
 void FTast(Qt::Key key)

@@ -65,7 +65,7 @@ void STask(State &state, Forms &forms)
 
     NavigationBar &shtCut01 = *forms.navigationPane().shtCut01;
     shtCut01.setImageManager(window.imgManag);
-    shtCut01.setFont(settings.font());
+    shtCut01.setTextFont(settings.font());
     for (const ModuleItem &item : moduleItems) {
         const QString toolTip = settings.text("ToolTips", QString::number(toInt(item.id)));
         shtCut01.addItem(toInt(item.id), item.caption, item.image, toolTip, &forms.form(item.id));

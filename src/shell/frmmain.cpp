@@ -1,10 +1,10 @@
 #include "shell/frmmain.h"
 
 #include "controls/bars/commandbars.h"
+#include "controls/basic/focus.h"
 #include "controls/basic/notification.h"
 #include "controls/basic/widgets.h"
 #include "controls/calendar/calendarview.h"
-#include "controls/docking/focuschain.h"
 #include "controls/images/imagemanager.h"
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
@@ -147,9 +147,11 @@ bool frmMain::focusNextPrevChild(bool next)
 
 void frmMain::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange
-        || (event->type() == QEvent::ActivationChange && isActiveWindow()))
+    const bool isActivated = event->type() == QEvent::ActivationChange && isActiveWindow();
+    if (isActivated || event->type() == QEvent::WindowStateChange)
         SPosi();
+    if (isActivated && !canTakeFocus(focusWidget()))
+        focusInto(*comBar01);
     QMainWindow::changeEvent(event);
 }
 

@@ -49,15 +49,15 @@ RecordEntryBar::RecordEntryBar(State &state, QWidget *parent)
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setAccessibleName(name);
-        layout->addWidget(combo);
+        // Where the bar is short, these give way to the date.
+        combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        layout->addWidget(combo, 1);
     };
     addCombo(cmbTypen, "Eintragstyp");
     addCombo(cmbZiffe, "Ziffer");
     addCombo(cmbBezei, "Bezeichnung");
-    cmbTypen->setFixedWidth(7 * digit);
-    cmbZiffe->setFixedWidth(10 * digit);
-    cmbBezei->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    layout->setStretchFactor(cmbBezei, 1);
+    cmbTypen->setMaximumWidth(7 * digit);
+    cmbZiffe->setMaximumWidth(10 * digit);
 
     dtpDatu4->setDayHook(treatmentDayHook(state));
 
@@ -84,8 +84,13 @@ bool RecordEntryBar::eventFilter(QObject *watched, QEvent *event)
 void RecordEntryBar::gotFocus(QObject *control)
 {
     if (control == txtDatu1) {
+        // Backwards, so that the day stays in view before a time.
+        const auto selectAll = [this] {
+            txtDatu1->end(false);
+            txtDatu1->home(true);
+        };
         // Queued, or the click that brings the focus would clear the selection again.
-        QMetaObject::invokeMethod(txtDatu1, &QLineEdit::selectAll, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(txtDatu1, selectAll, Qt::QueuedConnection);
     } else if (!m_state.blnBeschf) {
         cmbZiffe->clearEditText();
         cmbBezei->clearEditText();
@@ -124,7 +129,7 @@ void RecordEntryBar::FDaKo()
 
     const QString text = dateText(*date);
     const QDate day = date->date();
-    txtDatu1->setText(text);
+    setTextFromStart(*txtDatu1, text);
     dtpDatu4->ensureVisible(day.addDays(-30));
     dtpDatu4->setCurrentDate(day);
     dtpDatu4->selectRange(day, day);
@@ -144,5 +149,5 @@ void RecordEntryBar::FDatu()
 void RecordEntryBar::stepDate(int days)
 {
     if (const std::optional<QDateTime> date = toDate(txtDatu1->text()))
-        txtDatu1->setText(dateText(date->addDays(days)));
+        setTextFromStart(*txtDatu1, dateText(date->addDays(days)));
 }

@@ -33,8 +33,13 @@ constexpr PanId viewPanes[] = {PanLiUn,  PanTop1,  PanTop2,  PanTop3,  PanKatDE,
 
 void applyControls(const View &view, Forms &forms)
 {
-    const auto apply = [&view](View::Control control, QWidget *widget) {
-        widget->setVisible(view.shows(control));
+    // What goes is hidden last, so that it can leave the focus to what takes its place.
+    QWidgetList going;
+    const auto apply = [&](View::Control control, QWidget *widget) {
+        if (view.shows(control))
+            widget->show();
+        else
+            going.append(widget);
     };
 
     const frmMain &window = forms.mainWindow();
@@ -61,6 +66,7 @@ void applyControls(const View &view, Forms &forms)
         apply(View::MonthPicker, forms.termin().dtpDatu7);
         apply(View::TerminFrame, forms.termin().frmRahm1);
     }
+    std::ranges::for_each(going, &QWidget::hide);
 }
 
 void openPanes(const View &view, DockingManager &dcpDoc01, const ErrorTrap &trap)

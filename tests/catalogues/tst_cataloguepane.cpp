@@ -1,16 +1,19 @@
 #include "catalogues/cataloguebars.h"
 #include "catalogues/cataloguepane.h"
 #include "controls/bars/commandbars.h"
+#include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/images/imagemanager.h"
 #include "controls/list/listview.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
+#include "settings/helpers.h"
 #include "state/state.h"
 #include "support/testing.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -26,6 +29,12 @@ constexpr PanId allPanes[] = {PanKatAE, PanKatBE, PanKatDE, PanKatGE, PanKatLE,
                               PanKatME, PanKatPE, PanKatRE, PanKatTE};
 
 constexpr int chainsTab = toInt(TabId::Ketten);
+
+/// Leads the Tab key as the main window does.
+struct Window : QWidget
+{
+    bool focusNextPrevChild(bool next) override { return focusNextStop(*this, next); }
+};
 
 /// What a pane needs of a program, with a settings file of its own, and a window to show a pane in.
 struct Program
@@ -61,7 +70,7 @@ struct Program
     QTemporaryDir folder;
     State state;
     ImageManager images;
-    QWidget window;
+    Window window;
     QLineEdit *const outside = new QLineEdit; ///< Holds the focus while the pane doesn't.
 };
 
@@ -85,11 +94,6 @@ QString outline(const RibbonTab &tab)
     for (const RibbonGroup &group : tab.groups)
         text += QString(" %1(%2)").arg(group.id).arg(outline(group.controls));
     return text;
-}
-
-bool holdsFocus(const QWidget &widget)
-{
-    return widget.isAncestorOf(QApplication::focusWidget());
 }
 
 void addRows(ListView &list)
@@ -119,6 +123,7 @@ private slots:
     void everythingStaysReachable_data();
     void everythingStaysReachable();
     void layoutWaitsForPaneCreationAndScrollsWhenLow();
+    void pickerShowsThisMonthInALargeFont();
     void tabKeyPassesThroughThePane_data();
     void tabKeyPassesThroughThePane();
     void keysActOnlyInsideThePane();
@@ -128,6 +133,7 @@ private slots:
     void filtersWriteTheSelectedTabsRecord();
     void filtersFocusTheListOrNotify_data();
     void filtersFocusTheListOrNotify();
+    void filtersLeaveTheFocusAloneWhileTheListIsHidden();
     void timesStayInOrder_data();
     void timesStayInOrder();
 };
@@ -384,6 +390,16 @@ void TestCataloguePane::layoutWaitsForPaneCreationAndScrollsWhenLow()
     QCOMPARE(pane.repCont7().mapTo(&pane, QPoint()).y(), lettersTop - 72);
 }
 
+void TestCataloguePane::pickerShowsThisMonthInALargeFont()
+{
+    for (const int points : {11, 14}) {
+        Program program;
+        program.window.setFont(QFont(program.window.font().family(), points));
+        const DatePicker &picker = *program.show(PanKatAE).dtpDatu1();
+        QVERIFY(picker.dayRect(QDate::currentDate()).height() >= picker.fontMetrics().height() - 1);
+    }
+}
+
 void TestCataloguePane::tabKeyPassesThroughThePane_data()
 {
     QTest::addColumn<PanId>("id");
@@ -610,6 +626,24 @@ void TestCataloguePane::filtersFocusTheListOrNotify()
     QVERIFY(notifications.isEmpty());
     QVERIFY(holdsFocus(pane.repCont7()));
     QCOMPARE(field.text(), "Rat");
+}
+
+void TestCataloguePane::filtersLeaveTheFocusAloneWhileTheListIsHidden()
+{
+    Program program;
+    CataloguePane &pane = program.show(PanKatAE);
+    addRows(pane.repCont7());
+    pane.hide();
+    program.state.blnGlDbug = true;
+    MessageLog log;
+
+    pane.FSuLe("M", 77);
+    pane.FSuGr();
+    pane.FSuch();
+    pane.FSuAu();
+    QCOMPARE(program.window.focusWidget(), program.outside);
+    QCOMPARE(QStringList(log.messages).replaceInStrings(QRegularExpression(":.*"), {}),
+             QStringList({"FSuLe 5", "FSuGr 5", "FSuch 5", "FSuAu 5"}));
 }
 
 void TestCataloguePane::timesStayInOrder_data()

@@ -1,8 +1,11 @@
 #include "runningprogram.h"
 
+#include "catalogues/cataloguepane.h"
 #include "controls/basic/notification.h"
 #include "controls/basic/textfield.h"
 #include "controls/basic/updown.h"
+#include "controls/calendar/datepicker.h"
+#include "controls/images/imagemanager.h"
 #include "controls/navigation/treeview.h"
 #include "platform/conversions.h"
 #include "shell/frames.h"
@@ -55,6 +58,10 @@ private slots:
         QVERIFY(bar.cmbTypen->hasFocus());
         enter(*bar.txtDatu1, dateText(today) + " 23:59");
         QVERIFY(notification.isHidden());
+        QCOMPARE(bar.txtDatu1->cursorPosition(), 0); // Or only the time would show.
+        bar.txtDatu1->setFocus();
+        QTRY_COMPARE(bar.txtDatu1->selectedText(), bar.txtDatu1->text());
+        QCOMPARE(bar.txtDatu1->cursorPosition(), 0);
 
         const QString tomorrow = enter(*bar.txtDatu1, dateText(today.addDays(1)));
         QVERIFY(notification.isVisible());
@@ -114,6 +121,7 @@ private slots:
         QCOMPARE(enter(*frame.txtSumme, "viel"), "0,00");
         for (QLineEdit *field : {frame.txtDaVon, frame.txtDaBis, frame.txtDaNeu}) {
             QCOMPARE(enter(*field, "1.2.24"), "01.02.2024");
+            QCOMPARE(field->cursorPosition(), 0);
             QCOMPARE(enter(*field, "31.2.24"), "31.2.24");
         }
     }
@@ -148,6 +156,55 @@ private slots:
         program.state().blnPopFen = false;
         SPopu(program.state(), program.window(), "6", "Text", 801);
         QVERIFY(all[0]->isHidden());
+    }
+
+    void aCatalogueThatFindsNothingNotifies()
+    {
+        RunningProgram program;
+        static_cast<CataloguePane &>(program.forms().form(PanId::PanKatGE)).FSuGr();
+        QVERIFY(program.window().popCont1->isVisible());
+        QCOMPARE(program.window().popCont1->windowTitle(), "Eintrag nicht gefunden");
+    }
+
+    void navigationBarHasItsOwnFontAndToolTips()
+    {
+        RunningProgram program({{"Layout", "FntGro", "14"}, {"ToolTips", "9004", "Rechnungen"}});
+        QCOMPARE(program.moduleItem(ShtId::Finanz)->font().pointSize(), 14);
+        QCOMPARE(program.forms().termin().dtpDatu7->font(), QApplication::font());
+        QCOMPARE(program.moduleItem(ShtId::Finanz)->toolTip(), "Rechnungen");
+        QCOMPARE(program.moduleItem(ShtId::Labor)->toolTip(), "");
+    }
+
+    void monthPickerStartsThirtyDaysBackIfThereIsRoom()
+    {
+        frmSC_Termin form;
+        const DatePicker &picker = *form.dtpDatu7;
+        const QDate today = QDate::currentDate();
+        form.resize(290, 600);
+        form.show();
+        QCOMPARE(picker.firstMonth().month(), today.addDays(-30).month());
+        form.resize(100, 200);
+        QTRY_COMPARE(picker.firstMonth().month(), today.month());
+
+        QVERIFY(picker.multipleSelection());
+        QCOMPARE(picker.todayButtonCaption() + '|' + picker.noneButtonCaption() + '|' + picker.toolTip(),
+                 "Markiere Heute|Markiere Keine|Markieren Sie bitte den gewünschten Tag");
+        QCOMPARE(picker.dayLook({2024, 3, 3}).textColor, Qt::red);
+    }
+
+    void aCatalogueGroupOpensItsFolderOnlyWhileBusy()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Eintraege);
+        TreeView &tree = *program.forms().kataloge().trvList2;
+        tree.addNode("K1", "Gruppe", 580);
+        for (const auto &[busy, image] : {std::pair(false, 580), {true, 581}}) {
+            program.state().blnBeschf = busy;
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                              tree.visualItemRect(tree.topLevelItem(0)).center());
+            QCOMPARE(tree.topLevelItem(0)->icon(0).pixmap(16).toImage(),
+                     program.window().imgManag->icon(image).pixmap(16).toImage());
+        }
     }
 
     void dropChoosesTheAddressGroup()

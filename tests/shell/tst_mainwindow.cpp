@@ -1,13 +1,18 @@
 #include "runningprogram.h"
 
+#include "catalogues/cataloguepane.h"
+#include "controls/basic/textfield.h"
 #include "controls/calendar/calendarview.h"
 #include "controls/list/listview.h"
 #include "controls/navigation/treeview.h"
 #include "controls/theme/theme.h"
+#include "shell/frames.h"
 #include "shell/moduleforms.h"
 #include "shell/recordentrybar.h"
 #include "shell/viewswitch.h"
 #include "shell/viewtable.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -36,6 +41,25 @@ QString openPanes(RunningProgram &program)
             open << QString::number(id);
     }
     return open.join(' ');
+}
+
+/// The lists that views give columns of their own.
+QList<ListView *> sharedLists(RunningProgram &program)
+{
+    const Lists lists = program.forms().lists();
+    return {&lists.repCont1, &lists.repCont5, &lists.repCont6};
+}
+
+/// Where Tab, or Shift+Tab, stops on its way round from the module's item; nothing if it never comes back.
+QWidgetList goRound(RunningProgram &program, Qt::Key key)
+{
+    QWidgetList stops;
+    program.moduleItem(program.state().lngAktMod)->setFocus();
+    while (!stops.contains(QApplication::focusWidget())) {
+        stops << QApplication::focusWidget();
+        QTest::keyClick(stops.last(), key);
+    }
+    return QApplication::focusWidget() == stops.first() ? stops : QWidgetList();
 }
 
 QList<int> visibleTabs(RunningProgram &program)
@@ -113,6 +137,61 @@ private slots:
         QCOMPARE(program.messages, QStringList());
     }
 
+    void aSwitchGivesAViewTheColumnsThatItStartsWith()
+    {
+        RunningProgram program({{"System", "StaSei", "0"}});
+        const auto columns = [&program] {
+            QStringList layouts;
+            for (const ListView *list : sharedLists(program))
+                layouts << list->layoutText();
+            return layouts;
+        };
+        for (const View &view : allViews()) {
+            program.goTo(view.id);
+            program.restart();
+            const QStringList atStart = columns();
+            program.goTo(TabId::Startseite);
+            for (ListView *list : sharedLists(program))
+                list->setColumns({});
+            program.goTo(view.id);
+            QVERIFY2(columns() == atStart, qPrintable(QString::number(toInt(view.id))));
+        }
+    }
+
+    void eachSearchBarHasItsOwnSetting()
+    {
+        const std::pair<const char *, int> settings[] = {{"SuAdre", 9110}, {"SuMand", 9111}, {"SuRech", 9130},
+                                                         {"SuPost", 9131}, {"SuBuch", 9132}, {"SuKass", 9133},
+                                                         {"SuTerm", 9141}, {"SuLaBe", 9150}, {"SuLaAu", 9151},
+                                                         {"SuEint", 9170}, {"SuKett", 9171}};
+        for (const auto &[key, expected] : settings) {
+            RunningProgram program({{"Layout", key, "-1"}});
+            QList<int> views;
+            for (const View &view : allViews()) {
+                program.goTo(view.id);
+                if (program.window().comBar01->toolBar("ID_Suche")->isVisible())
+                    views << toInt(view.id);
+            }
+            QCOMPARE(views, {expected});
+        }
+    }
+
+    void aCatalogueArrivesAtTheTopWithItsList()
+    {
+        RunningProgram program({{"GUI", "Pane01", "0"}});
+        frmMain &window = program.window();
+        window.resize(1400, 1000);
+        program.goTo(TabId::Krankenblatt);
+        auto &pane = static_cast<CataloguePane &>(program.forms().form(PanId::PanKatAE));
+        const QPoint top = window.mainArea->mapTo(&window, QPoint(window.mainArea->width() / 2, 5));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, pane.mapTo(&window, QPoint(50, -10)));
+        QTest::mouseMove(window.windowHandle(), top);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, top);
+
+        QTRY_VERIFY(pane.width() > 1000);
+        QTRY_VERIFY(pane.rect().contains(pane.repCont7().mapTo(&pane, pane.repCont7().rect().bottomRight())));
+    }
+
     void mainAreaFollowsTheWindow()
     {
         RunningProgram program;
@@ -186,28 +265,56 @@ private slots:
     void tabKeyPassesEveryControlOfEveryView()
     {
         RunningProgram program({{"GUI", "Pane02", "0"}, {"GUI", "Pane05", "0"}, {"Layout", "SuLaBe", "-1"}});
-        const auto goRound = [&program](Qt::Key key) {
-            QWidgetList stops;
-            program.moduleItem(program.state().lngAktMod)->setFocus();
-            while (!stops.contains(QApplication::focusWidget())) {
-                stops << QApplication::focusWidget();
-                QTest::keyClick(stops.last(), key);
-            }
-            return QApplication::focusWidget() == stops.first() ? stops : QWidgetList();
-        };
-
         for (const View &view : allViews()) {
             program.goTo(view.id);
             // In the record-entry bar, Tab skips the date's buttons and Shift+Tab goes forward from the date.
             const bool hasEntryBar = view.shows(View::EntryBar);
-            const QWidgetList forward = goRound(Qt::Key_Tab);
+            const QWidgetList forward = goRound(program, Qt::Key_Tab);
             for (QWidget *control : program.window().findChildren<QWidget *>()) {
                 if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus
                     && !control->focusProxy() && !program.window().frmRahm1->isAncestorOf(control))
                     QVERIFY2(forward.contains(control), qPrintable(QString::number(toInt(view.id))));
             }
             if (!hasEntryBar)
-                QCOMPARE(goRound(Qt::Key_Backtab).size(), forward.size());
+                QCOMPARE(goRound(program, Qt::Key_Backtab).size(), forward.size());
+        }
+    }
+
+    void tabOrderDoesNotDependOnTheWayThere()
+    {
+        RunningProgram program({{"GUI", "Pane01", "0"}, {"GUI", "Pane05", "0"}});
+        program.goTo(TabId::Krankenblatt);
+        const QWidgetList first = goRound(program, Qt::Key_Tab);
+        program.goTo(TabId::Patientenrechnung);
+        program.goTo(TabId::Krankenblatt);
+        QCOMPARE(goRound(program, Qt::Key_Tab), first);
+
+        program.goTo(TabId::Kalender);
+        const QWidgetList entries = goRound(program, Qt::Key_Tab);
+        RibbonBar &tabs =
+            static_cast<CataloguePane &>(program.forms().form(PanId::PanKatTE)).comBar02().ribbon();
+        tabs.chooseTab(toInt(TabId::Ketten));
+        QVERIFY(!goRound(program, Qt::Key_Tab).isEmpty());
+        tabs.chooseTab(toInt(TabId::Eintraege));
+        QCOMPARE(goRound(program, Qt::Key_Tab), entries);
+    }
+
+    void focusGoesToWhatTakesThePlaceOfItsControl()
+    {
+        RunningProgram program;
+        const frmMain &window = program.window();
+        QVERIFY(program.moduleItem(ShtId::Start)->hasFocus());
+        program.goTo(TabId::Belege);
+        window.frmRahm4->txtReTex->setFocus();
+        const std::pair<TabId, const QWidget *> steps[] = {
+            {TabId::Patientenrechnung, window.frmRahm1->txtDatu1},
+            {TabId::Krankenblatt, window.repCont6},
+            {TabId::Belege, window.frmRahm4->txtDaVon},
+            {TabId::Dokumente, program.forms().patient().txtDeta4},
+        };
+        for (const auto &[view, control] : steps) {
+            program.ribbon().chooseTab(toInt(view));
+            QVERIFY2(control->hasFocus(), qPrintable(control->objectName()));
         }
     }
 
@@ -236,9 +343,14 @@ private slots:
     {
         RunningProgram program;
         DockingManager &panes = *program.window().dcpDoc01;
-        program.goTo(TabId::Laborberichte);
-        emit panes.paneAction(DockingManager::Action::Pinned, 9509);
-        QCOMPARE(program.setting("GUI", "Pane04"), "False");
+        const std::pair<TabId, const char *> flags[] = {
+            {TabId::Krankenblatt, "Pane01"}, {TabId::Belege, "Pane03"}, {TabId::Laborberichte, "Pane04"}};
+        for (const auto &[view, key] : flags) {
+            program.goTo(view);
+            QVERIFY(program.setting("GUI", key) != "False");
+            emit panes.paneAction(DockingManager::Action::Pinned, toInt(findView(view)->catalogues[0]));
+            QCOMPARE(program.setting("GUI", key), "False");
+        }
         program.goTo(TabId::Laborauftraege);
         QVERIFY(!panes.pane(9509).isAutoHidden());
 
@@ -266,6 +378,11 @@ private slots:
         program.window().showMaximized();
         program.restart();
         QVERIFY(program.window().isMaximized());
+        QCOMPARE(program.setting("GUI", "FenBre"), width);
+
+        program.window().showMinimized();
+        program.restart();
+        QVERIFY(program.window().isMinimized());
         QCOMPARE(program.setting("GUI", "FenBre"), width);
     }
 

@@ -1,6 +1,7 @@
 #include "controls/bars/bar.h"
 
 #include "controls/bars/baraccessibility.h"
+#include "controls/basic/focus.h"
 #include "controls/theme/edges.h"
 #include "controls/theme/theme.h"
 
@@ -65,39 +66,10 @@ void Bar::focusByKeyboard(QWidget &widget)
     widget.update();
 }
 
-QWidgetList Bar::focusableWidgets(const QWidget &container)
-{
-    QWidgetList widgets = container.findChildren<QWidget *>();
-    widgets.removeIf([&](const QWidget *widget) {
-        return !(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || !widget->isVisible()
-               || widget->window() != container.window();
-    });
-    return widgets;
-}
-
-void Bar::followInTabOrder(Bar &other)
-{
-    setFocusPolicy(Qt::TabFocus);
-    other.placeInTabOrder({this});
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void Bar::placeInTabOrder(const QWidgetList &widgets)
-{
-    // Qt orders only widgets that take the focus.
-    setFocusPolicy(Qt::TabFocus);
-    QWidget *previous = this;
-    for (QWidget *widget : widgets) {
-        if (widget->focusPolicy() & Qt::TabFocus && widget->window() == window())
-            setTabOrder(std::exchange(previous, widget), widget);
-    }
-    setFocusPolicy(Qt::NoFocus);
-}
-
 void Bar::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    const QWidgetList widgets = focusableWidgets(*this);
+    const QWidgetList widgets = tabStops(*this);
     if (key < Qt::Key_Left || key > Qt::Key_Down || !widgets.contains(focusWidget()))
         QWidget::keyPressEvent(event);
     else if (QWidget *next = neighbour(widgets, *focusWidget(), key))

@@ -13,16 +13,8 @@ public:
 
     /// Moves the focus to \a widget and makes sure that it is drawn.
     static void focusByKeyboard(QWidget &widget);
-    /// The widgets in \a container that the keyboard can reach now, in the order of their making.
-    static QWidgetList focusableWidgets(const QWidget &container);
-
-    /// Lets the Tab key reach this bar right after \a other. Neither may have been shown yet.
-    void followInTabOrder(Bar &other);
 
 protected:
-    /// Lets the Tab key visit \a widgets, which are made late, where the bar itself stands in the window.
-    void placeInTabOrder(const QWidgetList &widgets);
-
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

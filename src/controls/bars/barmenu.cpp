@@ -62,6 +62,9 @@ public:
     }
 
 protected:
+    /// A menu that opens gives the focus back to the widget that had it last.
+    void hideEvent(QHideEvent *) override { clearFocus(); }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);

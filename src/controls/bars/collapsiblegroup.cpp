@@ -6,6 +6,7 @@
 #include "controls/bars/barmetrics.h"
 #include "controls/bars/grouppanel.h"
 #include "controls/bars/ribbontab.h"
+#include "controls/basic/focus.h"
 #include "controls/images/imagemanager.h"
 #include "controls/theme/edges.h"
 
@@ -102,7 +103,6 @@ void CollapsibleGroup::dropDown()
         m_panel->setParent(this);
         m_panel->hide();
         m_button->setDropDown(nullptr);
-        emit dropDownClosed();
     });
     connect(m_panel, &GroupPanel::buttonClicked, dropDown, &QWidget::close);
 
@@ -115,7 +115,7 @@ void CollapsibleGroup::dropDown()
     const bool byKeyboard = m_button->hasFocus();
     m_button->setDropDown(dropDown);
     dropDown->show();
-    if (QWidget *first = Bar::focusableWidgets(*m_panel).value(0))
+    if (QWidget *first = tabStops(*m_panel).value(0))
         byKeyboard ? Bar::focusByKeyboard(*first) : first->setFocus();
 }
 

@@ -25,10 +25,6 @@ public:
     /// What stands for the controls while the group is collapsed.
     BarButton &dropDownButton() const { return *m_button; }
 
-signals:
-    /// The controls are back from the drop-down, and with that at the end of the window's tab order.
-    void dropDownClosed();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -59,10 +59,6 @@ ToolBar &CommandBars::addToolBar(const QString &name, ToolBar::Position position
 {
     auto *bar = new ToolBar(m_context, position, this);
     bar->setObjectName(name);
-    if (position == ToolBar::Position::Top) {
-        const QLayoutItem *above = m_topBars->itemAt(m_topBars->count() - 1);
-        bar->followInTabOrder(above ? *static_cast<Bar *>(above->widget()) : *m_ribbon);
-    }
     (position == ToolBar::Position::Top ? m_topBars : m_bottomBars)->addWidget(bar);
     m_toolBars.append(bar);
     return *bar;
@@ -89,6 +85,18 @@ void CommandBars::addKeyBindings(std::span<const Bars::KeyBinding> bindings)
 const QList<Bars::KeyBinding> &CommandBars::keyBindings() const
 {
     return m_keys->bindings();
+}
+
+QWidgetList CommandBars::partsInTabOrder() const
+{
+    QWidgetList parts = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(parts, {}, &QWidget::y);
+    return parts;
+}
+
+bool CommandBars::focusNextPrevChild(bool next)
+{
+    return focusNextStop(*window(), next);
 }
 
 void CommandBars::showEvent(QShowEvent *)

@@ -6,6 +6,7 @@
 #include "controls/bars/ribbonbar.h"
 #include "controls/bars/statusbar.h"
 #include "controls/bars/toolbar.h"
+#include "controls/basic/focus.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class QVBoxLayout;
 /// The command surface of a window or a pane. From top to bottom it stacks the ribbon, the top toolbars, the
 /// client widget, the bottom toolbars and the status bar. It does nothing itself: whatever the user clicks,
 /// picks or presses is reported by its id. Each instance has its own actions and keys.
-class CommandBars : public QWidget
+class CommandBars : public QWidget, public FocusContainer
 {
     Q_OBJECT
 
@@ -57,11 +58,16 @@ public:
     /// The toolbars' wrapping is settled inside, at the client's cost.
     bool hasHeightForWidth() const override { return false; }
 
+    /// From top to bottom.
+    QWidgetList partsInTabOrder() const override;
+    QWidget *mainPart() const override { return m_client; }
+
 signals:
     /// The user has used a control or a bound key, or has selected another tab (RibbonBar::TabChanged).
     void executed(int id);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

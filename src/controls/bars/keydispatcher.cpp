@@ -59,7 +59,18 @@ QChar accessKeyOf(const QAbstractButton &button)
 QWidget *standIn(QAbstractButton *button)
 {
     const auto *group = ancestorOf<CollapsibleGroup>(button);
-    return group && group->isCollapsed() ? &group->dropDownButton() : button;
+    return group && group->isCollapsed() && !button->isVisible() ? &group->dropDownButton() : button;
+}
+
+/// The drop-down of a collapsed group that \a widget is in, or null.
+Bar *dropDownOf(const QWidget &widget)
+{
+    return qobject_cast<Bar *>(widget.window());
+}
+
+bool isBarButton(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) && ancestorOf<Bar>(widget);
 }
 
 } // namespace
@@ -112,8 +123,8 @@ QList<KeyDispatcher *> KeyDispatcher::dispatchersFor(const QWidget &receiver)
             dispatchers.append(widget->findChild<KeyDispatcher *>({}, Qt::FindDirectChildrenOnly));
         if (widget == m_bars.window() && m_context.host == Bars::Host::Window && !dispatchers.contains(this))
             dispatchers.append(this);
-        // A floating pane belongs to its window; a menu or a dialog keeps its keys.
-        if (widget->isWindow() && widget->windowType() != Qt::Tool)
+        // A group's drop-down belongs to its bars; a menu or a dialog keeps its keys.
+        if (widget->isWindow() && !qobject_cast<const Bar *>(widget))
             break;
     }
     return dispatchers;
@@ -128,10 +139,14 @@ bool KeyDispatcher::filterKey(QWidget &receiver, QKeyEvent &event)
     if (event.key() == Qt::Key_Alt) {
         if (event.type() == QEvent::KeyPress)
             m_altIsAlone = (event.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
-        else if (event.type() == QEvent::KeyRelease && std::exchange(m_altIsAlone, false))
+        else if (event.type() == QEvent::KeyRelease && std::exchange(m_altIsAlone, false)
+                 && !dropDownOf(receiver))
             altTapped(dispatchers.value(1));
-        for (KeyDispatcher *dispatcher : dispatchers)
+        for (KeyDispatcher *dispatcher : dispatchers) {
+            if (event.type() == QEvent::KeyPress && !isBarButton(&receiver))
+                dispatcher->m_focusBeforeAlt = &receiver;
             dispatcher->updateAccessKeyMarks(event.type() != QEvent::KeyRelease);
+        }
         // Left to travel up through the parents, the key would count once more for the window's bars.
         event.accept();
         return true;
@@ -155,17 +170,22 @@ bool KeyDispatcher::filterKey(QWidget &receiver, QKeyEvent &event)
 KeyDispatcher::Reaction KeyDispatcher::reactionTo(const QKeyEvent &event, const QWidget &receiver)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const auto isAccessKey = [&](bool lettersAct) {
+        return event.key() > Qt::Key_Space && event.key() <= Qt::Key_ydiaeresis
+               && (modifiers == Qt::AltModifier || (modifiers == Qt::NoModifier && lettersAct));
+    };
+    // Like a menu, a drop-down answers to its own access keys and to nothing else.
+    if (Bar *dropDown = dropDownOf(receiver))
+        return isAccessKey(isBarButton(&receiver)) ? reactionToAccessKey(QChar(event.key()), {dropDown})
+                                                   : Reaction();
+
     if (const Reaction reaction = reactionToBinding(QKeyCombination(modifiers, Qt::Key(event.key()))))
         return reaction;
-
-    const bool isPlainInBars = modifiers == Qt::NoModifier && isInBars(&receiver);
-    if (isPlainInBars && event.key() == Qt::Key_Escape)
+    if (event.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && isInBars(&receiver))
         return [this] { leaveBars(); };
-
-    const bool lettersAct = isPlainInBars && isKeyboardOnButton();
-    const bool isCharacter = event.key() > Qt::Key_Space && event.key() <= Qt::Key_ydiaeresis;
-    if (isCharacter && (modifiers == Qt::AltModifier || lettersAct))
-        return reactionToAccessKey(QChar(event.key()));
+    if (isAccessKey(isKeyboardOnButton()))
+        return reactionToAccessKey(QChar(event.key()),
+                                   m_bars.findChildren<Bar *>(Qt::FindDirectChildrenOnly));
     return {};
 }
 
@@ -186,10 +206,10 @@ KeyDispatcher::Reaction KeyDispatcher::reactionToBinding(QKeyCombination key)
     };
 }
 
-KeyDispatcher::Reaction KeyDispatcher::reactionToAccessKey(QChar key)
+KeyDispatcher::Reaction KeyDispatcher::reactionToAccessKey(QChar key, const QList<Bar *> &bars)
 {
     QList<QAbstractButton *> buttons;
-    for (const Bar *bar : m_bars.findChildren<Bar *>(Qt::FindDirectChildrenOnly))
+    for (const Bar *bar : bars)
         buttons += bar->findChildren<QAbstractButton *>();
     buttons.removeIf([key](QAbstractButton *button) {
         return accessKeyOf(*button) != key || !button->isEnabled() || !standIn(button)->isVisible();
@@ -204,7 +224,7 @@ KeyDispatcher::Reaction KeyDispatcher::reactionToAccessKey(QChar key)
         if (!stops.contains(standIn(button)))
             stops.append(standIn(button));
     }
-    QWidget *next = stops[(stops.indexOf(m_bars.focusWidget()) + 1) % stops.size()];
+    QWidget *next = stops[(stops.indexOf(QApplication::focusWidget()) + 1) % stops.size()];
     return [next] { Bar::focusByKeyboard(*next); };
 }
 
@@ -220,8 +240,9 @@ void KeyDispatcher::altTapped(const KeyDispatcher *outer)
 
 bool KeyDispatcher::isKeyboardOnButton() const
 {
-    const auto *button = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
-    return isInBars(button) && button->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const QWidget *focus = QApplication::focusWidget();
+    return isBarButton(focus) && isInBars(focus)
+           && focus->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool KeyDispatcher::isInBars(const QWidget *widget) const
@@ -235,10 +256,12 @@ bool KeyDispatcher::isInBars(const QWidget *widget) const
 
 void KeyDispatcher::leaveBars()
 {
-    if (m_focusBeforeBars && m_focusBeforeBars->isVisible() && m_focusBeforeBars->isEnabled())
-        m_focusBeforeBars->setFocus();
-    else if (QWidget *focus = m_bars.focusWidget())
-        focus->clearFocus();
+    for (QWidget *before : QWidgetList{std::exchange(m_focusBeforeAlt, nullptr), m_focusBeforeBars}) {
+        if (canTakeFocus(before) && !before->hasFocus())
+            return before->setFocus();
+    }
+    if (QWidget *client = m_bars.clientWidget())
+        focusInto(*client);
 }
 
 void KeyDispatcher::focusChanged(QWidget *old, const QWidget *now)
@@ -246,6 +269,8 @@ void KeyDispatcher::focusChanged(QWidget *old, const QWidget *now)
     // The window's bars must also learn where the focus was before it went through a pane's.
     if (old && !ancestorOf<Bar>(old) && ancestorOf<Bar>(now))
         m_focusBeforeBars = old;
+    if (now && !ancestorOf<Bar>(now))
+        m_focusBeforeAlt = nullptr;
     updateAccessKeyMarks(false);
 }
 

@@ -8,8 +8,9 @@
 
 #include <functional>
 
-class CommandBars;
+class Bar;
 class BarContext;
+class CommandBars;
 class QKeyEvent;
 
 /// Decides what a key means to command bars, before the focused widget sees it. The bars nearest to the focus
@@ -19,8 +20,8 @@ class QKeyEvent;
 /// - A bound key reports its id.
 /// - Alt with an access key clicks its button; where several share the key, it moves the focus through them.
 ///   While a button of the bars has the focus, the letter alone does the same.
-/// - Alt alone takes the focus to the tab row, and from a pane's bars on to the window's. Escape takes it
-/// back.
+/// - Alt alone takes the focus to the tab row, and from a pane's bars on to the window's.
+/// - Escape takes it back to where it came from.
 class KeyDispatcher : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
     bool filterKey(QWidget &receiver, QKeyEvent &event);
     Reaction reactionTo(const QKeyEvent &event, const QWidget &receiver);
     Reaction reactionToBinding(QKeyCombination key);
-    Reaction reactionToAccessKey(QChar key);
+    Reaction reactionToAccessKey(QChar key, const QList<Bar *> &bars);
     void altTapped(const KeyDispatcher *outer);
 
     bool isKeyboardOnButton() const;
@@ -59,5 +60,6 @@ private:
     BarContext &m_context;
     QList<Bars::KeyBinding> m_bindings;
     QPointer<QWidget> m_focusBeforeBars;
-    bool m_altIsAlone = false; ///< Alt is down and nothing else has happened since.
+    QPointer<QWidget> m_focusBeforeAlt; ///< May be a field of a bar.
+    bool m_altIsAlone = false;          ///< Alt is down and nothing else has happened since.
 };

@@ -4,6 +4,7 @@
 #include "controls/bars/barmetrics.h"
 #include "controls/bars/ribbonpage.h"
 #include "controls/bars/tabrow.h"
+#include "controls/basic/focus.h"
 #include "platform/errortrap.h"
 
 #include <algorithm>
@@ -148,10 +149,8 @@ void RibbonBar::createTabRow()
 RibbonPage *RibbonBar::page(int id)
 {
     RibbonPage *&page = m_pages[id];
-    if (!page) {
+    if (!page)
         page = new RibbonPage(tab(id), m_context, this);
-        connect(page, &RibbonPage::tabOrderLost, this, &RibbonBar::updateTabOrder);
-    }
     return page;
 }
 
@@ -164,20 +163,14 @@ void RibbonBar::updateWidgets()
     RibbonPage *const previous = m_shownPage;
     m_shownPage = m_selectedTab && !m_minimized ? page(*m_selectedTab) : nullptr;
     if (previous && previous != m_shownPage) {
-        if (previous->isAncestorOf(window()->focusWidget()))
+        // Only someone who is working the ribbon by keyboard stays in it.
+        if (holdsFocus(*previous) && m_context.showsAccessKeys())
             focusTabRow();
         previous->hide();
     }
     placeWidgets();
     if (m_shownPage)
         m_shownPage->show();
-    updateTabOrder();
-}
-
-void RibbonBar::updateTabOrder()
-{
-    placeInTabOrder(m_tabRow->buttons()
-                    + (m_shownPage ? m_shownPage->findChildren<QWidget *>() : QWidgetList()));
 }
 
 void RibbonBar::placeWidgets()

@@ -71,7 +71,6 @@ private:
     void createTabRow();
     RibbonPage *page(int id);
     void updateWidgets();
-    void updateTabOrder();
     void placeWidgets();
 
     BarContext &m_context;

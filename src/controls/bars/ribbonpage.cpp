@@ -57,10 +57,8 @@ RibbonPage::RibbonPage(const RibbonTab &tab, const BarContext &context, QWidget 
     : QWidget(parent)
 {
     setAccessibleName(tab.caption);
-    for (const RibbonGroup &group : tab.groups) {
+    for (const RibbonGroup &group : tab.groups)
         m_groups.append(new CollapsibleGroup(group, context, this));
-        connect(m_groups.last(), &CollapsibleGroup::dropDownClosed, this, &RibbonPage::tabOrderLost);
-    }
 }
 
 void RibbonPage::resizeEvent(QResizeEvent *)

@@ -16,9 +16,6 @@ class RibbonPage : public QWidget
 public:
     RibbonPage(const RibbonTab &tab, const BarContext &context, QWidget *parent);
 
-signals:
-    void tabOrderLost();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -91,20 +91,19 @@ void TabRow::updateTabs()
     placeButtons();
 }
 
-QWidgetList TabRow::buttons() const
+QWidgetList TabRow::partsInTabOrder() const
 {
     QWidgetList all(m_leftButtons.begin(), m_leftButtons.end());
     std::ranges::copy(m_tabs, std::back_inserter(all));
     std::ranges::copy(m_rightButtons, std::back_inserter(all));
-    all.removeAll(nullptr);
     return all;
 }
 
-QWidget *TabRow::entryPoint() const
+QWidget *TabRow::entryPoint()
 {
     const auto selected =
         std::ranges::find_if(m_tabs, [](TabButton *tab) { return tab && tab->isChecked(); });
-    return selected != m_tabs.end() ? *selected : Bar::focusableWidgets(*this).value(0);
+    return selected != m_tabs.end() ? *selected : tabStops(*this).value(0);
 }
 
 void TabRow::resizeEvent(QResizeEvent *)

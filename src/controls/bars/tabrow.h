@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/bars/control.h"
+#include "controls/basic/focus.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,7 +15,7 @@ class TabButton;
 
 /// The top row of a ribbon: application button, quick-access buttons, tabs and right-side buttons. As it
 /// narrows, the tabs lose their padding, then the right-side buttons their captions, then the tabs letters.
-class TabRow : public QWidget
+class TabRow : public QWidget, public FocusContainer
 {
     Q_OBJECT
 
@@ -31,9 +32,9 @@ public:
     /// Shows the ribbon's visible tabs and its selection.
     void updateTabs();
     /// From left to right.
-    QWidgetList buttons() const;
+    QWidgetList partsInTabOrder() const override;
     /// The selected tab, else the first button that shows, else null.
-    QWidget *entryPoint() const;
+    QWidget *entryPoint();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

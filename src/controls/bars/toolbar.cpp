@@ -89,7 +89,6 @@ void ToolBar::createWidgets()
         m_widgets.append(createControlWidget(*control, this));
         m_widgets.last()->show();
     }
-    placeInTabOrder(m_widgets);
     placeWidgets();
     updateGeometry();
     parentWidget()->layout()->activate();

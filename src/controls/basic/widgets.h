@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 /// Creates a control under its name; for the initialiser lists of forms.
@@ -23,6 +24,13 @@ Control *makeHidden(const char *name, Arguments &&...arguments)
     auto *control = make<Control>(name, std::forward<Arguments>(arguments)...);
     control->hide();
     return control;
+}
+
+/// Gives \a field a text that is seen from its beginning, even if it is too long.
+inline void setTextFromStart(QLineEdit &field, const QString &text)
+{
+    field.setText(text);
+    field.setCursorPosition(0);
 }
 
 /// Lets \a button click again and again while it is held, but not once it has lost the mouse.

@@ -18,7 +18,11 @@ int DockMetrics::tabStripThickness(const QFontMetrics &font)
 namespace {
 
 /// What docked groups leave to the central widget as long as they can spare it.
-constexpr QSize centralReserve(330, 180);
+QSize centralReserve(const QFontMetrics &font)
+{
+    return {std::max(330, 19 * font.height()), 180};
+}
+
 /// What stays uncovered beside a group that has slid out.
 constexpr int slideOutMargin = 40;
 
@@ -87,7 +91,7 @@ DockGeometry::DockGeometry(QRect area, const DockGroups &groups, const QFontMetr
             frames[&group->head()] = bandOf(area, group->side, std::min(extent, room - slideOutMargin));
 
         std::vector<Claim> docked = openGroups(axis, false);
-        const int comfortable = room - extentOf(centralReserve, axis);
+        const int comfortable = room - extentOf(centralReserve(font), axis);
         squeeze(docked, comfortable, [&](const Claim &claim) {
             return &claim.group->head() == favoured ? 0 : claim.extent - claim.minimum;
         });

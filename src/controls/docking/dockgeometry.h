@@ -25,8 +25,9 @@ int tabStripThickness(const QFontMetrics &font);
 /// what each can spare.
 struct DockGeometry
 {
-    /// The group whose head is \a favoured gives way only after all others have.
-    DockGeometry(QRect area, const DockGroups &groups, const QFontMetrics &font, const DockPane *favoured);
+    /// The group whose head is \a favoured, if any, gives way only after all others have.
+    DockGeometry(QRect area, const DockGroups &groups, const QFontMetrics &font,
+                 const DockPane *favoured = nullptr);
 
     QRect central;
     /// Only for the sides that have edge tabs.

@@ -4,7 +4,6 @@
 #include "controls/docking/dockgeometry.h"
 #include "controls/docking/docklayouttext.h"
 #include "controls/docking/docktabstrip.h"
-#include "controls/docking/focuschain.h"
 #include "controls/docking/panecaption.h"
 #include "controls/docking/paneframe.h"
 #include "platform/errortrap.h"
@@ -77,7 +76,7 @@ void DockingManager::arrange()
     if (std::exchange(m_arranged, true))
         return;
 
-    const DockGeometry geometry = m_mover.geometryOf(m_model.groups());
+    const DockGeometry geometry(rect(), m_model.groups(), fontMetrics());
     hideUnneeded(geometry);
     if (m_central)
         m_central->setGeometry(geometry.central);
@@ -87,6 +86,15 @@ void DockingManager::arrange()
         if (const DockPane *front = group.front(); front && (!group.autoHidden || front == m_slideOut.pane()))
             showGroup(group, geometry.frames.value(&group.head()));
     }
+}
+
+QWidgetList DockingManager::partsInTabOrder() const
+{
+    QWidgetList parts = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    std::ranges::sort(parts, {}, [](const QWidget *part) { return std::pair(part->x(), part->y()); });
+    if (PaneFrame *out = m_slideOut.frame(); parts.removeOne(out))
+        parts.insert(parts.indexOf(m_edgeStrips.value(out->head().group().side)) + 1, out);
+    return parts;
 }
 
 bool DockingManager::event(QEvent *event)
@@ -109,28 +117,7 @@ bool DockingManager::event(QEvent *event)
 
 bool DockingManager::focusNextPrevChild(bool next)
 {
-    // Widgets join the tab order as they are created, which is when they are first shown. Put them in reading
-    // order instead, with a group that has slid out right after its edge tabs.
-    QList<std::pair<QPoint, QWidgetList>> parts;
-    if (m_central)
-        parts.append({m_central->pos(), tabStops(*m_central)});
-    for (const auto &[side, strip] : std::as_const(m_edgeStrips).asKeyValueRange()) {
-        const PaneFrame *out = m_slideOut.frame();
-        const bool isOut = out && out->head().group().side == side;
-        parts.append({strip->pos(), tabStops(*strip) + (isOut ? out->tabOrder() : QWidgetList())});
-    }
-    for (const PaneFrame *frame : std::as_const(m_frames)) {
-        if (frame->isVisible() && frame != m_slideOut.frame())
-            parts.append({frame->pos(), frame->tabOrder()});
-    }
-    std::ranges::sort(parts, {}, [](const auto &part) { return std::pair(part.first.x(), part.first.y()); });
-
-    QWidget *previous = nullptr;
-    for (const auto &[position, stops] : std::as_const(parts)) {
-        for (QWidget *stop : stops)
-            setTabOrder(std::exchange(previous, stop), stop);
-    }
-    return QWidget::focusNextPrevChild(next);
+    return focusNextStop(*window(), next);
 }
 
 void DockingManager::invalidate()
@@ -147,18 +134,13 @@ void DockingManager::hideUnneeded(const DockGeometry &geometry)
         else if (!out->isAutoHidden())
             m_slideOut.release();
     }
-    const auto hide = [this](QWidget &part) {
-        if (m_central && holdsFocus(part))
-            focusInto(*m_central);
-        part.hide();
-    };
     for (const auto &[head, frame] : std::as_const(m_frames).asKeyValueRange()) {
         if (!geometry.frames.contains(head) || (head->isAutoHidden() && frame != m_slideOut.frame()))
-            hide(*frame);
+            frame->hide();
     }
     for (const auto &[side, strip] : std::as_const(m_edgeStrips).asKeyValueRange()) {
         if (!geometry.edgeStrips.contains(side))
-            hide(*strip);
+            strip->hide();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/basic/focus.h"
 #include "controls/docking/dockmodel.h"
 #include "controls/docking/dockmover.h"
 #include "controls/docking/dockpane.h"
@@ -18,7 +19,7 @@ class PaneFrame;
 ///
 /// The manager owns the widgets that it is given, though they may be deleted before it. It shows none before
 /// it comes into sight, and asks its window for no room: panes are squeezed instead.
-class DockingManager : public QWidget
+class DockingManager : public QWidget, public FocusContainer
 {
     Q_OBJECT
 
@@ -45,6 +46,10 @@ public:
 
     /// Applies pending changes of the panes now. Without this call that happens before the next paint.
     void arrange();
+
+    /// In reading order, with a group that has slid out right after its edge tabs.
+    QWidgetList partsInTabOrder() const override;
+    QWidget *mainPart() const override { return m_central; }
 
 signals:
     void paneAction(DockingManager::Action action, int paneId);

@@ -57,37 +57,49 @@ void DockMover::watch(PaneFrame &frame)
     const DockPane &head = frame.head();
     connect(frame.splitter(), &DockSplitter::extentRequested, this,
             [this, &head](int extent) { resize(head, extent); });
-    connect(frame.splitter(), &DragHandle::dragStarted, this, [this, &head] {
-        m_wantedBeforeDrag = head.group().wanted;
-        m_resizedBeforeDrag = m_resizedLast;
+    connect(frame.splitter(), &DragHandle::dragStarted, this, [this] {
+        for (const DockGroup &group : m_model.groups())
+            m_wantedBeforeDrag.insert(&group.head(), group.wanted);
     });
-    connect(frame.splitter(), &DragHandle::dragEnded, this, [this, &head](bool cancelled) {
-        if (!cancelled)
-            return;
-        m_model.groupOf(head).wanted = m_wantedBeforeDrag;
-        m_resizedLast = m_resizedBeforeDrag;
-        emit m_model.changed();
+    connect(frame.splitter(), &DragHandle::dragEnded, this, [this](bool cancelled) {
+        if (cancelled)
+            restoreSizes();
+        m_wantedBeforeDrag.clear();
     });
+
     connect(frame.caption(), &DragHandle::dragMoved, this,
             [this, &frame](QPoint position) { aim(frame, m_host.mapFromGlobal(position)); });
     connect(frame.caption(), &DragHandle::dragEnded, this,
-            [this, &head](bool cancelled) { drop(head, cancelled); });
+            [this, &frame](bool cancelled) { drop(frame, cancelled); });
 }
 
-DockGeometry DockMover::geometryOf(const DockGroups &groups) const
+DockGeometry DockMover::geometryOf(const DockGroups &groups, const DockPane *favoured) const
 {
-    return {m_host.rect(), groups, m_host.fontMetrics(), m_resizedLast};
+    return {m_host.rect(), groups, m_host.fontMetrics(), favoured};
+}
+
+void DockMover::restoreSizes()
+{
+    for (const auto &[head, wanted] : std::as_const(m_wantedBeforeDrag).asKeyValueRange())
+        m_model.groupOf(*head).wanted = wanted;
+    emit m_model.changed();
 }
 
 void DockMover::resize(const DockPane &head, int extent)
 {
-    DockGroup &group = m_model.groupOf(head);
-    m_resizedLast = &head;
-    group.setWantedExtent(extent);
-    // What the user gets to see is what they want from now on, not how far they pulled beyond it.
-    const QSize granted = geometryOf(m_model.groups()).frames.value(&head).size();
-    group.setWantedExtent(
-        std::max(0, extentOf(granted, axisOf(group.side)) - DockMetrics::splitterThickness));
+    restoreSizes(); // Groups that gave way earlier in this drag can have their room back.
+    DockGroup &resized = m_model.groupOf(head);
+    resized.setWantedExtent(extent);
+
+    // What the user gets to see is what they want from now on, of this group and of all that share its room.
+    // Nothing is left to squeeze then, so the layout text alone gives the same picture again.
+    const DockGeometry granted = geometryOf(m_model.groups(), &head);
+    const Qt::Orientation axis = axisOf(resized.side);
+    for (const auto &[other, place] : granted.frames.asKeyValueRange()) {
+        DockGroup &group = m_model.groupOf(*other);
+        if (other == &head || (axisOf(group.side) == axis && !group.autoHidden && !resized.autoHidden))
+            group.setWantedExtent(std::max(0, extentOf(place.size(), axis) - DockMetrics::splitterThickness));
+    }
     emit m_model.changed();
 }
 
@@ -102,30 +114,31 @@ void DockMover::aim(const PaneFrame &frame, QPoint position)
     if (!m_dropMark)
         m_dropMark = new DropMark(&m_host);
     if (moves) {
-        m_dropMark->setGeometry(geometryOf(groupsAfterMove(head, side)).frames.value(&head));
+        m_dropMark->setGeometry(geometryOf(groupsAfterMove(frame, side)).frames.value(&head));
         m_dropMark->raise();
     }
     m_dropMark->setVisible(moves);
 }
 
-void DockMover::drop(const DockPane &head, bool cancelled)
+void DockMover::drop(const PaneFrame &frame, bool cancelled)
 {
     const std::optional<DockSide> target = std::exchange(m_target, std::nullopt);
     if (!target)
         return;
     m_dropMark->hide();
     if (!cancelled)
-        m_model.setGroups(groupsAfterMove(head, *target));
+        m_model.setGroups(groupsAfterMove(frame, *target));
 }
 
-DockGroups DockMover::groupsAfterMove(const DockPane &head, DockSide side) const
+DockGroups DockMover::groupsAfterMove(const PaneFrame &frame, DockSide side) const
 {
     DockGroups groups = m_model.groups();
-    const auto position = findGroup(groups, head);
+    const auto position = findGroup(groups, frame.head());
     std::rotate(position, position + 1, groups.end()); // It lands next to the central widget.
     DockGroup &moved = groups.back();
     moved.side = side;
-    if (moved.wantedExtent() == 0)
-        moved.setWantedExtent(extentOf(m_host.size(), axisOf(side)) / 3);
+    const Qt::Orientation axis = axisOf(side);
+    const int usual = moved.wantedExtent() > 0 ? moved.wantedExtent() : extentOf(m_host.size(), axis) / 3;
+    moved.setWantedExtent(std::max(usual, extentOf(frame.neededSize(), axis)));
     return groups;
 }

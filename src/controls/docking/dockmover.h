@@ -2,6 +2,7 @@
 
 #include "controls/docking/dockmodel.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <optional>
@@ -21,21 +22,19 @@ public:
     /// Follows the splitter and the caption of \a frame from now on.
     void watch(PaneFrame &frame);
 
-    /// Where \a groups would lie in the host. The one that the user resized last is squeezed last.
-    DockGeometry geometryOf(const DockGroups &groups) const;
-
 private:
+    DockGeometry geometryOf(const DockGroups &groups, const DockPane *favoured = nullptr) const;
+    void restoreSizes();
     void resize(const DockPane &head, int extent);
     void aim(const PaneFrame &frame, QPoint position);
-    void drop(const DockPane &head, bool cancelled);
-    DockGroups groupsAfterMove(const DockPane &head, DockSide side) const;
+    void drop(const PaneFrame &frame, bool cancelled);
+    DockGroups groupsAfterMove(const PaneFrame &frame, DockSide side) const;
 
     DockModel &m_model;
     QWidget &m_host;
-    const DockPane *m_resizedLast = nullptr;
-    /// What Escape goes back to while a splitter is dragged.
-    const DockPane *m_resizedBeforeDrag = nullptr;
-    QSize m_wantedBeforeDrag;
+    /// While a splitter is dragged: what each group wanted before, by its head.
+    QHash<const DockPane *, QSize> m_wantedBeforeDrag;
+
     /// Where the dragged caption would take its group, and the mark that shows it.
     std::optional<DockSide> m_target;
     QWidget *m_dropMark = nullptr;

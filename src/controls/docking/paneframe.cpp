@@ -3,7 +3,6 @@
 #include "controls/docking/dockgeometry.h"
 #include "controls/docking/docksplitter.h"
 #include "controls/docking/docktabstrip.h"
-#include "controls/docking/focuschain.h"
 #include "controls/docking/panecaption.h"
 
 #include <utility>
@@ -49,14 +48,23 @@ void PaneFrame::refresh(const ImageManager *images)
 
 void PaneFrame::takeFocus()
 {
-    if (!m_content || !focusInto(*m_content))
-        focusInto(*m_caption);
+    if (m_content && focusInto(*m_content))
+        return;
+    if (QWidget *first = tabStops(*this).value(0))
+        first->setFocus();
 }
 
-QWidgetList PaneFrame::tabOrder() const
+QWidgetList PaneFrame::partsInTabOrder() const
 {
-    const QWidgetList content = m_content ? tabStops(*m_content) : QWidgetList();
-    return tabStops(*m_caption) + content + tabStops(*m_tabs) + tabStops(*m_splitter);
+    return {m_caption, m_content, m_tabs, m_splitter};
+}
+
+QSize PaneFrame::neededSize() const
+{
+    QSize size = m_content ? m_content->minimumSizeHint().expandedTo({0, 0}) : QSize(0, 0);
+    for (const QWidget *band : QWidgetList{m_caption, m_tabs})
+        size.rheight() += band->isHidden() ? 0 : band->height();
+    return size;
 }
 
 void PaneFrame::resizeEvent(QResizeEvent *)

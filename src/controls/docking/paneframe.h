@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/basic/focus.h"
 #include "controls/docking/dockside.h"
 
 #include <QPointer>
@@ -12,7 +13,7 @@ class ImageManager;
 class PaneCaption;
 
 /// Shows one group: the caption and the widget of its front pane, its tabs, and its splitter.
-class PaneFrame : public QWidget
+class PaneFrame : public QWidget, public FocusContainer
 {
     Q_OBJECT
 
@@ -29,8 +30,10 @@ public:
     void refresh(const ImageManager *images);
     /// Moves the focus into the front pane.
     void takeFocus();
-    /// The frame's tab stops from top to bottom, then the splitter.
-    QWidgetList tabOrder() const;
+    /// From top to bottom, then the splitter.
+    QWidgetList partsInTabOrder() const override;
+    /// The size at which the front pane shows all that it holds, without the splitter.
+    QSize neededSize() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,7 +1,7 @@
 #include "controls/docking/slideout.h"
 
+#include "controls/basic/focus.h"
 #include "controls/docking/dockmodel.h"
-#include "controls/docking/focuschain.h"
 #include "controls/docking/paneframe.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ void SlideOut::close()
     if (!frame)
         return;
     release();
-    if (holdsFocus(*frame) && m_focusBefore && m_focusBefore->isVisible())
+    if (holdsFocus(*frame) && canTakeFocus(m_focusBefore))
         m_focusBefore->setFocus();
     frame->hide();
     emit closed();

@@ -19,7 +19,7 @@ constexpr int margin = 12;
 constexpr int padding = 4;
 constexpr int markerWidth = 4;
 
-/// One item. Being exclusive gives it the arrow keys, a single tab stop and the role of a radio button.
+/// One item. Being exclusive gives it the arrow keys and the role of a radio button.
 class NavigationItem : public QAbstractButton
 {
 public:
@@ -89,11 +89,20 @@ NavigationBar::NavigationBar(QWidget *parent)
     });
 }
 
+void NavigationBar::setTextFont(const QFont &font)
+{
+    m_textFont = font;
+    m_layout->setContentsMargins(0, captionRect().height(), 0, 0);
+    for (QAbstractButton *item : m_items.buttons())
+        item->setFont(font);
+}
+
 void NavigationBar::addItem(int id, const QString &caption, int imageId, const QString &toolTip,
                             QWidget *client)
 {
     auto *item = new NavigationItem(caption);
     item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+    item->setFont(m_textFont);
     item->setToolTip(toolTip);
     if (m_images)
         item->setIcon(m_images->icon(imageId));
@@ -120,11 +129,15 @@ void NavigationBar::showClient()
 {
     m_clientArea->setCurrentIndex(std::max(0, m_clientArea->indexOf(m_clients.value(m_items.checkedId()))));
     update(captionRect());
+    // Qt makes the chosen item the only tab stop, but not before one has had the focus.
+    for (QAbstractButton *item : m_items.buttons())
+        item->setFocusPolicy(item->isChecked() || !m_items.checkedButton() ? Qt::StrongFocus
+                                                                           : Qt::ClickFocus);
 }
 
 QFont NavigationBar::captionFont() const
 {
-    QFont result = font();
+    QFont result = m_textFont;
     result.setBold(true);
     return result;
 }
@@ -148,11 +161,4 @@ void NavigationBar::paintEvent(QPaintEvent *)
         painter.drawText(textRect, Qt::AlignVCenter,
                          painter.fontMetrics().elidedText(item->text(), Qt::ElideMiddle, textRect.width()));
     }
-}
-
-void NavigationBar::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        m_layout->setContentsMargins(0, captionRect().height(), 0, 0);
-    QWidget::changeEvent(event);
 }

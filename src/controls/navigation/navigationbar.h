@@ -19,6 +19,9 @@ public:
     /// The source of the images of items that are added from now on.
     void setImageManager(const ImageManager *images) { m_images = images; }
 
+    /// The font of the caption and the items. Unlike the widget's own, it does not reach the clients.
+    void setTextFont(const QFont &font);
+
     /// Appends an item and takes \a client as its child.
     void addItem(int id, const QString &caption, int imageId, const QString &toolTip, QWidget *client);
 
@@ -31,7 +34,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QFont captionFont() const;
@@ -39,6 +41,7 @@ private:
     void showClient();
 
     const ImageManager *m_images = nullptr;
+    QFont m_textFont;
     QButtonGroup m_items;
     QHash<int, QWidget *> m_clients;
     QVBoxLayout *const m_layout;

@@ -140,8 +140,16 @@ private slots:
         for (const QKeyCombination key :
              QList<QKeyCombination>{Qt::ALT | Qt::Key_A, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space})
             press(key);
-        QCOMPARE(w.reported, {Delete});
+        QCOMPARE(w.takeReported(), {Delete});
         QVERIFY(!QApplication::activePopupWidget());
+
+        // In the drop-down, only its own access keys act.
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_H), Qt::ALT | Qt::Key_H}) {
+            QTest::mouseClick(w.widget(10)->findChild<QAbstractButton *>(), Qt::LeftButton);
+            for (const QKeyCombination other : {QKeyCombination(Qt::Key_F2), Qt::ALT | Qt::Key_G, key})
+                press(other);
+            QCOMPARE(w.takeReported(), {Add});
+        }
     }
 
     void altLeadsToTheRibbonAndArrowsThroughIt()
@@ -160,6 +168,38 @@ private slots:
         press(Qt::Key_K);
         QCOMPARE(w.reported, {Copy});
         press(Qt::Key_Escape);
+        QVERIFY(w.field->hasFocus());
+    }
+
+    void escapeReturnsToABarsFieldAndThenLeavesIt()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.widget(SearchField)->setFocus();
+        for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Escape})
+            press(key);
+        QCOMPARE(focusedId(), SearchField);
+        press(Qt::Key_Escape);
+        QVERIFY(w.field->hasFocus());
+    }
+
+    void aPageThatGoesKeepsOnlyTheKeyboardInTheRibbon()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.list->setFocus();
+        w.widget(SumField)->setFocus();
+        w.click(SecondTab);
+        QVERIFY(w.list->hasFocus());
+
+        Bar::focusByKeyboard(*w.widget(Insert));
+        press(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(focusedId(), FirstTab);
+
+        // Nor does a click lead back to a button that the keyboard has passed.
+        w.pane->ribbon().focusTabRow();
+        w.widget(SumField)->setFocus();
+        w.click(SecondTab);
         QVERIFY(w.field->hasFocus());
     }
 

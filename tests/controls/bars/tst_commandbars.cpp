@@ -29,7 +29,9 @@ void clickEntry(QMenu *menu, int position)
 const QWidget *misplacedControl(const QWidget &bar)
 {
     QRegion taken;
-    for (const QWidget *widget : Bar::focusableWidgets(bar)) {
+    for (const QWidget *widget : bar.findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
+            continue;
         const QRect place(widget->mapTo(&bar, QPoint()), widget->size());
         if (place.isEmpty() || widget->visibleRegion() != widget->rect() || taken.intersects(place))
             return widget;
@@ -206,6 +208,12 @@ private slots:
             QTest::keyClick(w.bars.windowHandle(), key);
         QVERIFY(!openMenu());
         QCOMPARE(w.reported, QList<int>({Exit, Exit}));
+
+        w.click(Application);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Escape})
+            QTest::keyClick(w.bars.windowHandle(), key);
+        w.click(Application);
+        QVERIFY(!openMenu()->focusWidget()); // Or the footer would still be highlighted.
     }
 
     void aSplitButtonIsAButtonAboveAMenu()
@@ -281,7 +289,7 @@ private slots:
         Window w;
         QVERIFY(w.show(260));
         QVERIFY(!w.widget(Copy)->isVisible());
-        QWidget *groupButton = Bar::focusableWidgets(*w.widget(10)).first();
+        QWidget *groupButton = tabStops(*w.widget(10)).first();
 
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(groupButton, Qt::LeftButton);

@@ -275,6 +275,25 @@ private slots:
         QCOMPARE(desk.layoutText(), layout);
     }
 
+    void whatASplitterLeavesInASqueezedWindowIsWhatReturns()
+    {
+        Desk desk;
+        desk.resize(954, 500);
+        QVERIFY(desk.open());
+        for (const auto &[id, offset] :
+             {std::pair(First, QPoint(-70, 0)), {Navigation, {30, 0}}, {List, {0, -80}}}) {
+            const QPoint start = desk.place(desk.part<DockSplitter>(id)).center();
+            desk.drag(desk.part<DockSplitter>(id), offset);
+            QCOMPARE(desk.place(desk.part<DockSplitter>(id)).center(), start + offset);
+
+            Desk restored;
+            restored.resize(desk.size());
+            restored.loadLayout(desk.layoutText());
+            restored.arrange();
+            QCOMPARE(restored.central->geometry(), desk.central->geometry());
+        }
+    }
+
     void anInterruptedDragChangesNothing()
     {
         for (const auto &[name, interrupt] : interruptions) {
