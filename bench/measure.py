@@ -1,4 +1,4 @@
-"""Measures Praxis against an empty Qt window on a private desktop. Argument: the build folder."""
+"""Measures Praxis against two plain Qt windows on a private desktop. Argument: the build folder."""
 
 import os
 import re
@@ -55,22 +55,25 @@ def main(build):
             idle = processor_time(process) - used
             size = re.findall(r"(?:WIDTH|HEIGHT)=(\d+)", run("xdotool", "getwindowgeometry", "--shell", process.window))
 
-        # In turns, so that a change of the machine's load meets all three alike.
-        empty, first, later = [], [], []
+        # In turns, so that a change of the machine's load meets all four alike.
+        yardstick = [build / "bench" / "yardstick", *size]
+        empty, labelled, first, later = [], [], [], []
         for _ in range(ROUNDS):
-            empty.append(measure_start([build / "bench" / "emptywindow", *size], home))
+            empty.append(measure_start(yardstick, home))
+            labelled.append(measure_start([*yardstick, "Praxis"], home))
             later.append(measure_start(praxis, home))
             with Home() as new_home:
                 first.append(measure_start(praxis, new_home))
 
-        def compare(what, samples, column, unit, target):
-            ours, yardstick = (statistics.median(row[column] for row in rows) for rows in (samples, empty))
-            print(f"{what:<42}{ours / yardstick:.2f} x  ({ours:.0f} against {yardstick:.0f} {unit}; target {target})")
+        def compare(what, samples, others, column, unit, target):
+            ours, theirs = (statistics.median(row[column] for row in rows) for rows in (samples, others))
+            print(f"{what:<42}{ours / theirs:.2f} x  ({ours:.0f} against {theirs:.0f} {unit}; target {target})")
 
-        print(f"Window of {size[0]} x {size[1]}; medians of {ROUNDS} starts against an empty Qt window")
-        compare("Processor time to the painted window", later, 0, "ms", 1.75)
-        compare("The same at the first start", first, 0, "ms", 2)
-        compare("Peak memory after the start", later, 1, "MiB", 1.5)
+        print(f"Window of {size[0]} x {size[1]}; processor time until it is painted, medians of {ROUNDS} starts")
+        compare("Start, against a window with one label", later, labelled, 0, "ms", 1.5)
+        compare("Start, against an empty window", later, empty, 0, "ms", 1.75)
+        compare("First start, against an empty window", first, empty, 0, "ms", 2)
+        compare("Peak memory, against an empty window", later, empty, 1, "MiB", 1.5)
         print(f"{f'Processor time in {IDLE_SECONDS} idle seconds':<42}{idle:.2f} ms")
         print(f"{'Settings written during a second start':<42}{'yes' if written else 'no'}", flush=True)
         subprocess.run([build / "bench" / "interaction", build / "bin"], env={**os.environ, "HOME": str(home.path)},
