@@ -185,12 +185,12 @@ private slots:
 
     void followsLinksAsTheSystemDoes()
     {
-        const QString real = m_home->path("daten/shared/test.ini");
-        const QString unrelated = m_home->path("shared/test.ini");
+        const QString real = m_home->path("daten/team/test.ini");
+        const QString unrelated = m_home->path("team/test.ini");
         putFile(unrelated, "fremd");
-        QVERIFY(QDir(m_home->path()).mkpath("daten/shared") && QDir(m_home->path()).mkpath("daten/a/docs"));
+        QVERIFY(QDir(m_home->path()).mkpath("daten/team") && QDir(m_home->path()).mkpath("daten/a/docs"));
         QVERIFY(QDir(m_home->path()).mkdir("a") && QFile::link("../daten/a/docs", m_home->path("a/docs")));
-        QVERIFY(QFile::link("../../shared/test.ini", m_home->path("a/docs/test.ini")));
+        QVERIFY(QFile::link("../../team/test.ini", m_home->path("a/docs/test.ini")));
 
         // The first write creates the file.
         for (const QByteArray value : {"1", "2"}) {
