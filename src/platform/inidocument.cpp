@@ -12,13 +12,30 @@ namespace {
 /// Some editors put this before the first line.
 constexpr QByteArrayView byteOrderMark = "\xef\xbb\xbf";
 
-/// Takes the first line, with its end, off \a text.
+/// Takes the first line, with its end, off \a text. A line ends in CR LF, in LF or in CR alone.
 QByteArrayView takeLine(QByteArrayView &text)
 {
-    const qsizetype end = text.indexOf('\n');
-    const QByteArrayView line = end < 0 ? text : text.first(end + 1);
-    text = text.sliced(line.size());
+    const auto end = std::ranges::find_if(text, [](char byte) { return byte == '\n' || byte == '\r'; });
+    qsizetype length = end - text.begin();
+    if (end != text.end())
+        length += text.sliced(length).startsWith("\r\n") ? 2 : 1;
+    const QByteArrayView line = text.first(length);
+    text = text.sliced(length);
     return line;
+}
+
+/// The end of \a line, empty if it has none.
+QByteArrayView endOf(QByteArrayView line)
+{
+    return line.last(line.endsWith("\r\n") ? 2 : qsizetype(line.endsWith('\n') || line.endsWith('\r')));
+}
+
+/// How \a text ends its lines. In a file that mixes them LF rules, as a lone CR may well stand within a line.
+QByteArray lineEndOf(QByteArrayView text)
+{
+    if (const qsizetype feed = text.indexOf('\n'); feed >= 0)
+        return text.first(feed).endsWith('\r') ? "\r\n" : "\n";
+    return text.contains('\r') ? "\r" : "\r\n";
 }
 
 std::optional<QString> sectionName(QByteArrayView line)
@@ -62,11 +79,8 @@ void check(const QByteArray &line, std::optional<QString> (*nameIn)(QByteArrayVi
 } // namespace
 
 IniDocument::IniDocument(const QByteArray &bytes)
+    : m_lineEnd(lineEndOf(bytes))
 {
-    if (const qsizetype end = bytes.indexOf('\n');
-        end >= 0 && !QByteArrayView(bytes).first(end).endsWith('\r'))
-        m_lineEnd = "\n";
-
     QByteArrayView text = bytes;
     if (text.startsWith(byteOrderMark)) {
         m_preamble = byteOrderMark.toByteArray();
@@ -86,7 +100,7 @@ QByteArray IniDocument::bytes() const
     QByteArray bytes = m_preamble;
     const auto add = [&](const QByteArray &lines) {
         // What was the last line may lack its end.
-        if (!lines.isEmpty() && !bytes.isEmpty() && !bytes.endsWith('\n') && bytes != byteOrderMark)
+        if (!lines.isEmpty() && !bytes.isEmpty() && endOf(bytes).isEmpty() && bytes != byteOrderMark)
             bytes += m_lineEnd;
         bytes += lines;
     };
@@ -132,8 +146,8 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QSt
         QByteArray &old = entry->line;
         if (valueOf(old) == text.trimmed())
             return false;
-        const qsizetype endLength = old.endsWith("\r\n") ? 2 : old.endsWith('\n');
-        old = old.first(old.indexOf('=') + 1) + text + old.last(endLength);
+        const qsizetype start = old.indexOf('=') + 1;
+        old.replace(start, old.size() - endOf(old).size() - start, text);
     } else {
         found->entryOfKey.insert(lookupName(key), found->entries.size());
         found->entries.push_back({{}, line + m_lineEnd});

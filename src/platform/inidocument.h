@@ -54,7 +54,7 @@ private:
     Section &create(const QString &name);
 
     QByteArray m_preamble; ///< What stands above the first section.
-    QByteArray m_lineEnd = "\r\n";
+    QByteArray m_lineEnd;
     /// A section is split into entries when it is first used, so that foreign bulk costs next to nothing.
     mutable std::vector<Section> m_sections;
     QHash<QString, size_t> m_sectionOfName;

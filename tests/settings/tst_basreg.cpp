@@ -1,3 +1,4 @@
+#include "platform/codepage.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
@@ -115,6 +116,28 @@ private slots:
         putFile(m_path, before);
         IniWrSe(m_file, "S");
         QTEST(bytesOf(m_path), "afterSection");
+    }
+
+    void keepsTheFormOfTheFile_data()
+    {
+        QTest::addColumn<QString>("lineEnd");
+        for (const auto &[name, lineEnd] : {std::pair{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}})
+            QTest::newRow(name) << QString(lineEnd);
+    }
+
+    void keepsTheFormOfTheFile()
+    {
+        QFETCH(QString, lineEnd);
+        const auto saved = [&](QString text) { return toCodePage(text.replace('\n', lineEnd)); };
+        putFile(m_path, saved("; ü\n[S]\nA = 1 \nB=ä\n\n[T]\nC=3"));
+        QCOMPARE(IniReSt(m_file, "S", "A"), "1");
+        QCOMPARE(IniReSt(m_file, "S", "B"), "ä");
+        QCOMPARE(IniReSt(m_file, "T", "C"), "3");
+
+        IniWrSt(m_file, "S", "B", "€");
+        IniWrSt(m_file, "S", "New", "ö");
+        IniWrSt(m_file, "U", "D", "4");
+        QCOMPARE(bytesOf(m_path), saved("; ü\n[S]\nA = 1 \nB=€\nNew=ö\n\n[T]\nC=3\n[U]\nD=4\n"));
     }
 
     void refusesTextThatWouldBreakTheFile()
