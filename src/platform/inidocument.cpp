@@ -52,9 +52,19 @@ std::optional<QString> keyName(QByteArrayView line)
     return end <= 0 ? std::nullopt : std::optional(fromCodePage(line.first(end).trimmed()));
 }
 
+/// What a read gives of \a value: it without the blanks around it, and without one pair of quotes
+/// that encloses it.
+QByteArrayView asRead(QByteArrayView value)
+{
+    value = value.trimmed();
+    const bool isQuoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    return isQuoted ? value.sliced(1, value.size() - 2) : value;
+}
+
 QByteArrayView valueOf(QByteArrayView line)
 {
-    return line.sliced(line.indexOf('=') + 1).trimmed();
+    return asRead(line.sliced(line.indexOf('=') + 1));
 }
 
 /// \a text as the file would give it back.
@@ -144,7 +154,7 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QSt
         found = &create(section);
     if (Entry *entry = found->find(key)) {
         QByteArray &old = entry->line;
-        if (valueOf(old) == text.trimmed())
+        if (valueOf(old) == asRead(text))
             return false;
         const qsizetype start = old.indexOf('=') + 1;
         old.replace(start, old.size() - endOf(old).size() - start, text);

@@ -17,13 +17,15 @@ public:
 
     /// Whether a section has this name, with or without regard to letter case.
     bool hasSection(const QString &section, Qt::CaseSensitivity sensitivity) const;
-    /// The value without the blanks around it, cut to \a longest characters; empty if it is missing.
+    /// The value without the blanks and one pair of quotes around it, cut to \a longest characters; empty
+    /// if it is missing.
     QString value(const QString &section, const QString &key, qsizetype longest) const;
 
     // Both return whether they changed anything, and throw Error for a text that would not be read back
     // as what it is meant to be.
 
-    /// Replaces a value in place, or adds its key to the end of the section and that to the end of the file.
+    /// Replaces a value in place, unless it reads the same already, or adds its key to the end of the section
+    /// and that to the end of the file.
     bool setValue(const QString &section, const QString &key, const QString &value);
     /// Adds the section, or takes the keys out of it. One that is spelled in another letter case is
     /// left as it is: a caller who looked for the exact name does not know that it is there.

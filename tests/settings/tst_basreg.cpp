@@ -129,15 +129,25 @@ private slots:
     {
         QFETCH(QString, lineEnd);
         const auto saved = [&](QString text) { return toCodePage(text.replace('\n', lineEnd)); };
-        putFile(m_path, saved("; ü\n[S]\nA = 1 \nB=ä\n\n[T]\nC=3"));
-        QCOMPARE(IniReSt(m_file, "S", "A"), "1");
-        QCOMPARE(IniReSt(m_file, "S", "B"), "ä");
+        const QString quotes = "Q = \"0\" \nR=' a '\nOdd=\"a'\nOne=\"\n";
+        putFile(m_path, saved("; ü\n[S]\nA = 1 \n" + quotes + "B=ä\n\n[T]\nC=3"));
+        const QList<std::pair<const char *, QString>> values{{"A", "1"},      {"Q", "0"},    {"R", " a "},
+                                                             {"Odd", "\"a'"}, {"One", "\""}, {"B", "ä"}};
+        for (const auto &[key, value] : values)
+            QCOMPARE(IniReSt(m_file, "S", key), value);
         QCOMPARE(IniReSt(m_file, "T", "C"), "3");
 
+        // Writing what a read gives changes nothing, unless a write would lose its blanks.
+        for (const auto &[key, value] : values) {
+            if (value == value.trimmed())
+                IniWrSt(m_file, "S", key, value);
+        }
+        IniWrSt(m_file, "S", "A", "'1'");
         IniWrSt(m_file, "S", "B", "€");
         IniWrSt(m_file, "S", "New", "ö");
         IniWrSt(m_file, "U", "D", "4");
-        QCOMPARE(bytesOf(m_path), saved("; ü\n[S]\nA = 1 \nB=€\nNew=ö\n\n[T]\nC=3\n[U]\nD=4\n"));
+        QCOMPARE(bytesOf(m_path),
+                 saved("; ü\n[S]\nA = 1 \n" + quotes + "B=€\nNew=ö\n\n[T]\nC=3\n[U]\nD=4\n"));
     }
 
     void refusesTextThatWouldBreakTheFile()
