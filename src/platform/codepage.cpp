@@ -44,3 +44,8 @@ QByteArray toCodePage(const QString &text)
         bytes += byteOf(code);
     return bytes;
 }
+
+QString withinCodePage(const QString &text)
+{
+    return fromCodePage(toCodePage(text));
+}

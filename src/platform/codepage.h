@@ -10,3 +10,6 @@ QString fromCodePage(QByteArrayView bytes);
 
 /// A character that the code page lacks becomes "?".
 QByteArray toCodePage(const QString &text);
+
+/// \a text with "?" for each character that the code page lacks.
+QString withinCodePage(const QString &text);

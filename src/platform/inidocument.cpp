@@ -3,14 +3,28 @@
 #include "platform/codepage.h"
 #include "platform/errortrap.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
 
-/// Some editors put this before the first line.
-constexpr QByteArrayView byteOrderMark = "\xef\xbb\xbf";
+using Decode = QString (*)(QByteArrayView);
+
+// Text in Unicode reaches the program as the code page holds it, so that every file gives the same.
+
+QString fromUnicode(QByteArrayView bytes)
+{
+    return withinCodePage(QString::fromUtf8(bytes));
+}
+
+QByteArray toUnicode(const QString &text)
+{
+    return withinCodePage(text).toUtf8();
+}
 
 /// Takes the first line, with its end, off \a text. A line ends in CR LF, in LF or in CR alone.
 QByteArrayView takeLine(QByteArrayView &text)
@@ -38,18 +52,18 @@ QByteArray lineEndOf(QByteArrayView text)
     return text.contains('\r') ? "\r" : "\r\n";
 }
 
-std::optional<QString> sectionName(QByteArrayView line)
+std::optional<QString> sectionName(QByteArrayView line, Decode decode)
 {
     line = line.trimmed();
     const qsizetype end = line.startsWith('[') ? line.indexOf(']') : -1;
-    return end < 0 ? std::nullopt : std::optional(fromCodePage(line.first(end).sliced(1).trimmed()));
+    return end < 0 ? std::nullopt : std::optional(decode(line.first(end).sliced(1).trimmed()));
 }
 
-std::optional<QString> keyName(QByteArrayView line)
+std::optional<QString> keyName(QByteArrayView line, Decode decode)
 {
     line = line.trimmed();
     const qsizetype end = line.startsWith(';') || line.startsWith('[') ? -1 : line.indexOf('=');
-    return end <= 0 ? std::nullopt : std::optional(fromCodePage(line.first(end).trimmed()));
+    return end <= 0 ? std::nullopt : std::optional(decode(line.first(end).trimmed()));
 }
 
 /// What a read gives of \a value: it without the blanks around it, and without one pair of quotes
@@ -79,26 +93,66 @@ QString lookupName(const QString &name)
 }
 
 /// Refuses \a line if it is more than one, or if \a nameIn would not find \a name in it.
-void check(const QByteArray &line, std::optional<QString> (*nameIn)(QByteArrayView), const QString &name)
+void check(const QByteArray &line, std::optional<QString> (*nameIn)(QByteArrayView, Decode), Decode decode,
+           const QString &name)
 {
-    if (line.contains('\n') || line.contains('\r') || nameIn(line) != asStored(name))
+    if (line.contains('\n') || line.contains('\r') || nameIn(line, decode) != asStored(name))
         throw Error(Error::InvalidArgument,
                     QString("Der Eintrag \"%1\" enthält unzulässige Zeichen.").arg(name.simplified()));
 }
 
 } // namespace
 
-IniDocument::IniDocument(const QByteArray &bytes)
-    : m_lineEnd(lineEndOf(bytes))
+/// How a file holds its text: in the code page, or in Unicode after a byte-order mark. The document holds
+/// Unicode text as UTF-8, so that the lines of every file are taken apart alike.
+struct IniDocument::Encoding
 {
-    QByteArrayView text = bytes;
-    if (text.startsWith(byteOrderMark)) {
-        m_preamble = byteOrderMark.toByteArray();
-        text = text.sliced(byteOrderMark.size());
+    QByteArrayView mark;
+    std::optional<QStringConverter::Encoding> transfer; ///< How the file holds Unicode other than UTF-8.
+    Decode decode;
+    QByteArray (*encode)(const QString &);
+
+    static const Encoding &of(QByteArrayView file);
+
+    /// The text of \a file, past the mark, as the document holds it.
+    QByteArray toHeld(QByteArrayView file) const
+    {
+        file = file.sliced(mark.size());
+        if (!transfer)
+            return file.toByteArray();
+        QStringDecoder decoder(*transfer, QStringConverter::Flag::ConvertInitialBom);
+        return QString(decoder(file)).toUtf8();
     }
-    while (!text.isEmpty()) {
+
+    QByteArray toFile(const QByteArray &held) const
+    {
+        if (!transfer)
+            return mark.toByteArray() + held;
+        QStringEncoder encoder(*transfer);
+        return mark.toByteArray() + QByteArray(encoder(QString::fromUtf8(held)));
+    }
+};
+
+const IniDocument::Encoding &IniDocument::Encoding::of(QByteArrayView file)
+{
+    static constexpr Encoding encodings[]{
+        {"\xef\xbb\xbf", {}, fromUnicode, toUnicode},
+        {"\xff\xfe", QStringConverter::Utf16LE, fromUnicode, toUnicode},
+        {"\xfe\xff", QStringConverter::Utf16BE, fromUnicode, toUnicode},
+        {"", {}, fromCodePage, toCodePage},
+    };
+    return *std::ranges::find_if(encodings,
+                                 [&](const Encoding &encoding) { return file.startsWith(encoding.mark); });
+}
+
+IniDocument::IniDocument(const QByteArray &bytes)
+    : m_encoding(&Encoding::of(bytes))
+{
+    const QByteArray held = m_encoding->toHeld(bytes);
+    m_lineEnd = lineEndOf(held);
+    for (QByteArrayView text = held; !text.isEmpty();) {
         const QByteArrayView line = takeLine(text);
-        if (const std::optional<QString> name = sectionName(line))
+        if (const std::optional<QString> name = sectionName(line, m_encoding->decode))
             append(*name, line.toByteArray());
         else
             (m_sections.empty() ? m_preamble : m_sections.back().rest).append(line);
@@ -107,12 +161,12 @@ IniDocument::IniDocument(const QByteArray &bytes)
 
 QByteArray IniDocument::bytes() const
 {
-    QByteArray bytes = m_preamble;
+    QByteArray text = m_preamble;
     const auto add = [&](const QByteArray &lines) {
         // What was the last line may lack its end.
-        if (!lines.isEmpty() && !bytes.isEmpty() && endOf(bytes).isEmpty() && bytes != byteOrderMark)
-            bytes += m_lineEnd;
-        bytes += lines;
+        if (!lines.isEmpty() && !text.isEmpty() && endOf(text).isEmpty())
+            text += m_lineEnd;
+        text += lines;
     };
     for (const Section &section : m_sections) {
         add(section.header);
@@ -122,7 +176,7 @@ QByteArray IniDocument::bytes() const
         }
         add(section.rest);
     }
-    return bytes;
+    return m_encoding->toFile(text);
 }
 
 bool IniDocument::hasSection(const QString &section, Qt::CaseSensitivity sensitivity) const
@@ -139,22 +193,21 @@ QString IniDocument::value(const QString &section, const QString &key, qsizetype
     const Entry *entry = found ? found->find(key) : nullptr;
     if (!entry)
         return {};
-    const QByteArrayView value = valueOf(entry->line);
-    return fromCodePage(value.first(std::min(value.size(), longest)));
+    return m_encoding->decode(valueOf(entry->line)).left(longest);
 }
 
 bool IniDocument::setValue(const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray text = toCodePage(value);
-    const QByteArray line = toCodePage(key) + '=' + text;
-    check(line, keyName, key);
+    const QByteArray text = m_encoding->encode(value);
+    const QByteArray line = m_encoding->encode(key) + '=' + text;
+    check(line, keyName, m_encoding->decode, key);
 
     Section *found = find(section);
     if (!found)
         found = &create(section);
     if (Entry *entry = found->find(key)) {
         QByteArray &old = entry->line;
-        if (valueOf(old) == asRead(text))
+        if (m_encoding->decode(valueOf(old)) == m_encoding->decode(asRead(text)))
             return false;
         const qsizetype start = old.indexOf('=') + 1;
         old.replace(start, old.size() - endOf(old).size() - start, text);
@@ -189,7 +242,7 @@ IniDocument::Section *IniDocument::find(const QString &section) const
     const auto index = m_sectionOfName.constFind(lookupName(section));
     if (index == m_sectionOfName.cend())
         return nullptr;
-    m_sections[*index].split();
+    m_sections[*index].split(m_encoding->decode);
     return &m_sections[*index];
 }
 
@@ -205,19 +258,19 @@ IniDocument::Section &IniDocument::append(const QString &name, const QByteArray 
 
 IniDocument::Section &IniDocument::create(const QString &name)
 {
-    const QByteArray header = '[' + toCodePage(name) + ']';
-    check(header, sectionName, name);
+    const QByteArray header = '[' + m_encoding->encode(name) + ']';
+    check(header, sectionName, m_encoding->decode, name);
     return append(asStored(name), header + m_lineEnd);
 }
 
-void IniDocument::Section::split()
+void IniDocument::Section::split(Decode decode)
 {
     if (std::exchange(isSplit, true))
         return;
     const QByteArray body = std::exchange(rest, {});
     for (QByteArrayView text = body; !text.isEmpty();) {
         const QByteArrayView line = takeLine(text);
-        if (const std::optional<QString> key = keyName(line)) {
+        if (const std::optional<QString> key = keyName(line, decode)) {
             if (const QString folded = key->toCaseFolded(); !entryOfKey.contains(folded))
                 entryOfKey.insert(folded, entries.size());
             entries.push_back({std::exchange(rest, {}), line.toByteArray()});

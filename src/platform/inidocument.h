@@ -8,6 +8,8 @@
 
 /// The content of an INI file, which can be edited without disturbing a byte of the other lines.
 /// Names are found regardless of letter case; of several sections or keys of one name the first counts.
+/// What is written takes the file's line ends and its encoding: the code page, or the Unicode form that a
+/// byte-order mark names. Either way the text holds only characters of the code page.
 class IniDocument
 {
 public:
@@ -32,6 +34,8 @@ public:
     bool clearSection(const QString &section);
 
 private:
+    struct Encoding;
+
     struct Entry
     {
         QByteArray remarks; ///< The comments and other lines above the key.
@@ -47,7 +51,7 @@ private:
         QHash<QString, size_t> entryOfKey;
         bool isSplit = false;
 
-        void split();
+        void split(QString (*decode)(QByteArrayView));
         Entry *find(const QString &key);
     };
 
@@ -55,6 +59,7 @@ private:
     Section &append(const QString &name, const QByteArray &header);
     Section &create(const QString &name);
 
+    const Encoding *m_encoding;
     QByteArray m_preamble; ///< What stands above the first section.
     QByteArray m_lineEnd;
     /// A section is split into entries when it is first used, so that foreign bulk costs next to nothing.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/codepage.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTimer>
 
 #include <csignal>
@@ -46,4 +49,15 @@ struct MessageLog
     const rlimit limited{bytes, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limited);
     return qScopeGuard([usual] { setrlimit(RLIMIT_FSIZE, &usual); });
+}
+
+/// \a text as an editor saves it: with \a lineEnd for each LF, and in \a encoding, which is marked at the
+/// start unless it is the code page.
+inline QByteArray savedAs(QString text, const QString &lineEnd, const QString &encoding)
+{
+    text.replace('\n', lineEnd);
+    if (encoding == u"Windows-1252")
+        return toCodePage(text);
+    QStringEncoder encoder(qPrintable(encoding), QStringConverter::Flag::WriteBom);
+    return encoder(text);
 }

@@ -1,4 +1,3 @@
-#include "platform/codepage.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
@@ -70,9 +69,11 @@ private slots:
         QCOMPARE(IniReSt(m_file, "GUI", "Key"), "");
         QVERIFY(!IniSect(m_file, "GUI"));
 
-        putFile(m_path, "\xef\xbb\xbf [ gui ] \r\n;Note=1\n Key = a=b; \xfc\x80 \t\r\nkey=second\nEmpty=\n"
-                        "[Other]\nLong="
-                            + QByteArray(5000, 'x') + "\n[Gui]\nLate=1");
+        putFile(
+            m_path,
+            "\xef\xbb\xbf [ gui ] \r\n;Note=1\n Key = a=b; \xc3\xbc\xe2\x82\xac \t\r\nkey=second\nEmpty=\n"
+            "[Other]\nLong="
+                + QByteArray(5000, 'x') + "\n[Gui]\nLate=1");
         QCOMPARE(IniReSt(m_file, "GUI", "KEY"), "a=b; ü€");
         for (const char *key : {";Note", "Note", "Empty", "Long", "Late"})
             QCOMPARE(IniReSt(m_file, "GUI", key), "");
@@ -100,7 +101,7 @@ private slots:
         row("key twice",     "[S]\nK=1\nK=2\n",           "[S]\nK=\xe4\nK=2\n",               "[S]\n");
         row("other case",    "[s]\nA=1\n",                "[s]\nA=1\nK=\xe4\n",               "[s]\nA=1\n");
         row("cut in header", "[T]\n[S",                   "[T]\n[S\n[S]\nK=\xe4\n",           "[T]\n[S\n[S]\n");
-        row("marked",        "\xef\xbb\xbf[S]\n",         "\xef\xbb\xbf[S]\nK=\xe4\n",        "\xef\xbb\xbf[S]\n");
+        row("marked",        "\xef\xbb\xbf[S]\n",         "\xef\xbb\xbf[S]\nK=\xc3\xa4\n",    "\xef\xbb\xbf[S]\n");
         row("binary",        binary,                      binary + "\r\n[S]\r\nK=\xe4\r\n",   binary + "\r\n[S]\r\n");
         // clang-format on
     }
@@ -120,19 +121,24 @@ private slots:
 
     void keepsTheFormOfTheFile_data()
     {
+        QTest::addColumn<QString>("encoding");
         QTest::addColumn<QString>("lineEnd");
-        for (const auto &[name, lineEnd] : {std::pair{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}})
-            QTest::newRow(name) << QString(lineEnd);
+        for (const char *encoding : {"Windows-1252", "UTF-8", "UTF-16LE", "UTF-16BE"}) {
+            for (const auto &[name, lineEnd] : {std::pair{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}})
+                QTest::addRow("%s %s", encoding, name) << QString(encoding) << QString(lineEnd);
+        }
     }
 
     void keepsTheFormOfTheFile()
     {
+        QFETCH(QString, encoding);
         QFETCH(QString, lineEnd);
-        const auto saved = [&](QString text) { return toCodePage(text.replace('\n', lineEnd)); };
+        const auto saved = [&](const QString &text) { return savedAs(text, lineEnd, encoding); };
         const QString quotes = "Q = \"0\" \nR=' a '\nOdd=\"a'\nOne=\"\n";
-        putFile(m_path, saved("; ü\n[S]\nA = 1 \n" + quotes + "B=ä\n\n[T]\nC=3"));
-        const QList<std::pair<const char *, QString>> values{{"A", "1"},      {"Q", "0"},    {"R", " a "},
-                                                             {"Odd", "\"a'"}, {"One", "\""}, {"B", "ä"}};
+        // Characters that the code page lacks are kept where they stand, but read as "?".
+        putFile(m_path, saved("; Łódź\n[S]\nA = 1 \n" + quotes + "Wide=Łx\nB=ä\n\n[T]\nC=3"));
+        const QList<std::pair<const char *, QString>> values{
+            {"A", "1"}, {"Q", "0"}, {"R", " a "}, {"Odd", "\"a'"}, {"One", "\""}, {"Wide", "?x"}, {"B", "ä"}};
         for (const auto &[key, value] : values)
             QCOMPARE(IniReSt(m_file, "S", key), value);
         QCOMPARE(IniReSt(m_file, "T", "C"), "3");
@@ -147,7 +153,7 @@ private slots:
         IniWrSt(m_file, "S", "New", "ö");
         IniWrSt(m_file, "U", "D", "4");
         QCOMPARE(bytesOf(m_path),
-                 saved("; ü\n[S]\nA = 1 \n" + quotes + "B=€\nNew=ö\n\n[T]\nC=3\n[U]\nD=4\n"));
+                 saved("; Łódź\n[S]\nA = 1 \n" + quotes + "Wide=Łx\nB=€\nNew=ö\n\n[T]\nC=3\n[U]\nD=4\n"));
     }
 
     void refusesTextThatWouldBreakTheFile()

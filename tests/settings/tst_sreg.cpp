@@ -64,6 +64,21 @@ private slots:
         SReg(m_state);
     }
 
+    void leavesAFileAsAnEditorSavedIt()
+    {
+        SReg(m_state);
+        const QString text = fromCodePage(bytesOf(m_path)).replace("\r\n", "\n");
+        for (const auto &[encoding, lineEnd] :
+             {std::pair{"UTF-16LE", "\r\n"}, {"UTF-16BE", "\n"}, {"UTF-8", "\r"}}) {
+            const QByteArray saved = savedAs(text, lineEnd, encoding);
+            putFile(m_path, saved);
+            SReg(m_state);
+            QCOMPARE(bytesOf(m_path), saved);
+        }
+        QCOMPARE(value("Formular", "Uberwe"),
+                 programPath(m_home->path()).toLower() + R"(\programm\formulare\überweisung.crd)");
+    }
+
     void withoutDocumentsUsesTheProgramFolder()
     {
         QVERIFY(QDir().rmdir(m_home->path("Documents")));
