@@ -139,7 +139,7 @@ void buildRibbon(CommandBars &comBar01, const QString &toolTipFile, const QStrin
     ribbon.addRightSideControls(rightSideButtons);
     addTabs(ribbon, toolTipFile);
 
-    BarControl &templateCombo = comBar01.control(Tabs::documentTemplateCombo);
+    BarControl &templateCombo = comBar01.control(CmdId::DocumentTemplates);
     for (const QString &name : documentTemplates)
         templateCombo.addItem(name);
 

@@ -1,5 +1,6 @@
 #include "commands/smenu.h"
 
+#include "commands/commands.h"
 #include "commands/keybindings.h"
 #include "commands/ribbon.h"
 #include "commands/toolbars.h"
@@ -37,33 +38,7 @@ constexpr const char *documentTemplates[] = {
     "Rezept Neutral DIN A6 quer",
     "Quittungsformular UmSt.",
 };
-
-/// The commands that can be checked or disabled, apart from the colours and the letters.
-constexpr int actionIds[] = {
-    CmdId::Pagebreak, CmdId::Groupheader, CmdId::Rowmarker, CmdId::Gridlines, CmdId::Previewline,
-    // "Show all" of each list
-    73203, 73107, 73707, 73807, 73907, 74007, 74207, 6232, 6233, 73606, 74306,
-    // "Search" of each list
-    73115, 73134, 73705, 73806, 73905, 74005, 74205, 6219, 6239, 73605, 74305,
-    CmdId::CalendarDay, CmdId::CalendarWorkWeek, CmdId::CalendarFullWeek, CmdId::CalendarWeek,
-    CmdId::CalendarMonth,
-    // The balances
-    73914, 73915, 73916, 74014, 74015, 74016,
-    // The search toolbar's labels, field choosers and filters
-    0, 75005, 75006, 75008, 75009,
-    73116, 73715, 73812, 73917, 74017, 74212, 6234, 6235,
-    75016, 75017, 75018, 75019, 75020, 75021,
-    // The check boxes of the ribbon and of the search toolbar
-    CmdId::TimeColumnWidth, 73316, 73213, 73317, 73214, 73319, 73320, 73215, 73318,
-    76003, 76004, 76005, 76006, 76007, 76008,
-    // Not on any control
-    1910, 1911, 1912, 1913, 1914, 1915,
-    CmdId::StyleBlue, CmdId::StyleBlack, CmdId::StyleSilver, CmdId::StyleAqua,
-};
 // clang-format on
-
-/// The "show all" commands that undo a search, of which there is none at the start.
-constexpr int disabledActions[] = {73107, 73707, 73907, 74007, 6232, 6233, 73606, 74306};
 
 constexpr int calendarImage = 589;
 
@@ -84,9 +59,16 @@ void loadStrips(ImageManager &imgManag, const CommandTables &tables, const State
         trap([&] { imgManag.loadStrip(state.programFolder + "\\Skins\\" + strip.first, strip.second); });
 }
 
-void addActions(ActionTable &objAktion, std::span<const int> ids)
+/// The commands' actions, then those of the colours and the letters.
+void addActions(ActionTable &objAktion, const CommandTables &tables)
 {
-    for (const int id : ids)
+    for (const Command &command : commands) {
+        if (command.hasAction)
+            objAktion.add(command.id);
+    }
+    for (const int id : tables.lngFarLei)
+        objAktion.add(id);
+    for (const int id : tables.lngAlphab)
         objAktion.add(id);
 }
 
@@ -101,10 +83,12 @@ void buildStatusBar(StatusBar &statusBar, QDate today)
 
 void setStartStates(ActionTable &objAktion, int intPrgLay)
 {
-    for (const int id : disabledActions)
-        objAktion.setEnabled(id, false);
-    if (intPrgLay >= 1 && intPrgLay <= 4)
-        objAktion.setChecked(CmdId::StyleBlue + intPrgLay - 1, true);
+    for (const Command &command : commands) {
+        if (command.startsDisabled)
+            objAktion.setEnabled(command.id, false);
+        if (command.handler == Handler::Scheme && command.scheme == intPrgLay)
+            objAktion.setChecked(command.id, true);
+    }
 }
 
 } // namespace
@@ -136,9 +120,7 @@ void SMenu(State &state, const CommandTables &tables, CommandBars &comBar01, Ima
     comBar01.setLargeButtonWidth(state.intBtnBre);
     comBar01.addKeyBindings(keyBindings);
 
-    addActions(objAktion, actionIds);
-    addActions(objAktion, tables.lngFarLei);
-    addActions(objAktion, tables.lngAlphab);
+    addActions(objAktion, tables);
 
     buildStatusBar(comBar01.statusBar(), today);
     buildRibbon(comBar01, state.programFolder + "\\Optionen.ini", tables.strBelVor.mid(1));

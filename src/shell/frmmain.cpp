@@ -1,5 +1,6 @@
 #include "shell/frmmain.h"
 
+#include "commands/commands.h"
 #include "controls/bars/commandbars.h"
 #include "controls/basic/focus.h"
 #include "controls/basic/notification.h"
@@ -31,9 +32,6 @@ namespace {
 /// A window that is no larger than this keeps the rectangle that was saved before.
 constexpr QSize tooSmallToSave(640, 450);
 constexpr QSize smallestWindow(480, 360);
-
-/// The settings keys of the display toggles, from CmdId::Pagebreak on.
-constexpr const char *displayToggleKeys[] = {"GrdZei", "GrdGkp", "GrdMkr", "GrdGrl", "GrdPrv"};
 
 /// The ground of the main area.
 class Workspace : public QWidget
@@ -192,12 +190,20 @@ void frmMain::FTabu()
 
 void frmMain::FComm(int id)
 {
-    if (id >= CmdId::Pagebreak && id <= CmdId::Previewline)
-        SGrLa(m_state, m_forms.lookControls(), displayToggleKeys[id - CmdId::Pagebreak]);
-    else if (id == CmdId::SaveLayout)
+    const Command *command = findCommand(id);
+    switch (command ? command->handler : Handler::None) {
+    case Handler::None:
+        break;
+    case Handler::DisplayToggle:
+        SGrLa(m_state, m_forms.lookControls(), command->displayOption);
+        break;
+    case Handler::SaveLayout:
         saveLayout();
-    else if (id >= CmdId::StyleBlue && id <= CmdId::StyleAqua)
-        SLayo(m_state, *this, comBar01->actionTable(), id - CmdId::StyleBlue + 1);
+        break;
+    case Handler::Scheme:
+        SLayo(m_state, *this, comBar01->actionTable(), command->scheme);
+        break;
+    }
 }
 
 void frmMain::dcpDoc01_PaneAction(DockingManager::Action action, int paneId)

@@ -1,5 +1,6 @@
 #include "shell/sopn.h"
 
+#include "commands/commands.h"
 #include "controls/bars/commandbars.h"
 #include "controls/basic/notification.h"
 #include "controls/navigation/treeview.h"
@@ -18,15 +19,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
+/// A setting that a shared variable mirrors, and which ticks the commands that name it.
 struct Option
 {
     const char *section;
     const char *key;
     bool State::*variable;
-    std::array<int, 2> ticks = {}; ///< The commands that show it; 0 for none.
 };
 
 struct Node
@@ -39,32 +41,32 @@ struct Node
 
 // clang-format off
 constexpr Option options[] = {
-    {"System", "GesAn2", &State::blnGesAn2, {73203}},
-    {"System", "GesAn9", &State::blnGesAn9, {74207}},
-    {"System", "GesAn1", &State::blnGesAn1, {73807}},
+    {"System", "GesAn2", &State::blnGesAn2},
+    {"System", "GesAn9", &State::blnGesAn9},
+    {"System", "GesAn1", &State::blnGesAn1},
     {"Layout", "RowCol", &State::blnRowCol},
-    {"Layout", "GruAnz", &State::blnGruAnz, {73215}},
-    {"Layout", "GruAbr", &State::blnGruAbr, {73318}},
-    {"Layout", "FakAnz", &State::blnFakAnz, {73317, 73214}},
-    {"Layout", "ZeiAnz", &State::blnZeiAnz, {73316, 73213}},
-    {"Layout", "ManAnz", &State::blnManAnz, {73319, 73320}},
-    {"Layout", "GruRec", &State::blnGruRec, {76003}},
-    {"Layout", "GruMan", &State::blnGruMan, {76004}},
-    {"Layout", "GruBuc", &State::blnGruBuc, {76005}},
-    {"Layout", "GruKas", &State::blnGruKas, {76006}},
-    {"Layout", "GruTer", &State::blnGruTer, {76007}},
-    {"Layout", "GruEin", &State::blnGruEin, {76008}},
-    {"Layout", "SuAdre", &State::blnSuAdre, {73115}},
-    {"Layout", "SuMand", &State::blnSuMand, {73134}},
-    {"Layout", "SuRech", &State::blnSuRech, {73705}},
-    {"Layout", "SuPost", &State::blnSuPost, {73806}},
-    {"Layout", "SuBuch", &State::blnSuBuch, {73905}},
-    {"Layout", "SuKass", &State::blnSuKass, {74005}},
-    {"Layout", "SuTerm", &State::blnSuTerm, {74205}},
-    {"Layout", "SuEint", &State::blnSuEint, {6219}},
-    {"Layout", "SuKett", &State::blnSuKett, {6239}},
-    {"Layout", "SuLaBe", &State::blnSuLaBe, {73605}},
-    {"Layout", "SuLaAu", &State::blnSuLaAu, {74305}},
+    {"Layout", "GruAnz", &State::blnGruAnz},
+    {"Layout", "GruAbr", &State::blnGruAbr},
+    {"Layout", "FakAnz", &State::blnFakAnz},
+    {"Layout", "ZeiAnz", &State::blnZeiAnz},
+    {"Layout", "ManAnz", &State::blnManAnz},
+    {"Layout", "GruRec", &State::blnGruRec},
+    {"Layout", "GruMan", &State::blnGruMan},
+    {"Layout", "GruBuc", &State::blnGruBuc},
+    {"Layout", "GruKas", &State::blnGruKas},
+    {"Layout", "GruTer", &State::blnGruTer},
+    {"Layout", "GruEin", &State::blnGruEin},
+    {"Layout", "SuAdre", &State::blnSuAdre},
+    {"Layout", "SuMand", &State::blnSuMand},
+    {"Layout", "SuRech", &State::blnSuRech},
+    {"Layout", "SuPost", &State::blnSuPost},
+    {"Layout", "SuBuch", &State::blnSuBuch},
+    {"Layout", "SuKass", &State::blnSuKass},
+    {"Layout", "SuTerm", &State::blnSuTerm},
+    {"Layout", "SuEint", &State::blnSuEint},
+    {"Layout", "SuKett", &State::blnSuKett},
+    {"Layout", "SuLaBe", &State::blnSuLaBe},
+    {"Layout", "SuLaAu", &State::blnSuLaAu},
 };
 
 constexpr Node addressNodes[] = {
@@ -92,6 +94,18 @@ std::chrono::milliseconds displayTime(double seconds)
     return std::chrono::milliseconds(std::lrint(std::clamp(seconds * 1000, 0.0, longest)));
 }
 
+constexpr const Option *findOption(std::string_view key)
+{
+    const auto *found = std::ranges::find(options, key, &Option::key);
+    return found == std::end(options) ? nullptr : found;
+}
+
+static_assert(std::ranges::all_of(commands,
+                                  [](const Command &command) {
+                                      return !command.tickedBy || findOption(command.tickedBy);
+                                  }),
+              "A command is ticked by an option that is not read");
+
 } // namespace
 
 void SOpn(State &state, Forms &forms)
@@ -118,10 +132,10 @@ void SOpn(State &state, Forms &forms)
         trvList1.expandNode(addressNodes[0].key);
     }
 
-    for (const Option &option : options) {
-        for (const int id : option.ticks) {
-            if (id != 0)
-                trap([&] { window.comBar01->actionTable().setChecked(id, state.*option.variable); });
+    for (const Command &command : commands) {
+        if (command.tickedBy) {
+            const bool on = state.*findOption(command.tickedBy)->variable;
+            trap([&] { window.comBar01->actionTable().setChecked(command.id, on); });
         }
     }
     applyToolBars(state, forms);

@@ -55,7 +55,9 @@ enum class PanId : int {
 /// An item of a notification.
 enum class PopId : int { Text = 1, CloseButton, Icon };
 
-/// The commands that code refers to. All others appear only in their row of a command table.
+/// The main window's commands that code refers to by name. Every other id stands only in the rows of the
+/// command surface's tables: in that of each control or key that reports it, of which a command may have
+/// several or none, and in `commands[]` if it has a state. The tooltip file names ids as its keys.
 namespace CmdId {
 enum : int {
     Pagebreak = 2101,
@@ -71,6 +73,8 @@ enum : int {
     StyleAqua,
 
     TabWechsel = 9604, ///< The user chose another ribbon tab.
+
+    DocumentTemplates = 73411, ///< The combo box of the document templates.
 
     CalendarDay = 74105,
     CalendarWorkWeek,

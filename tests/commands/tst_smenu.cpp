@@ -55,6 +55,507 @@ QList<int> actionsWhere(const ActionTable &actions, Predicate predicate)
     return ids;
 }
 
+/// A row of a bar as the tests expect it: what it is, what it shows and where it stands.
+struct Row
+{
+    int id;
+    QString shape; ///< "tab", "group", "large", "small", "popup", "check", "label", "edit" or "combo".
+    QString caption = {};
+    int image = 0;
+    QString keyText = {};
+    bool separated = false; ///< A separator stands before it.
+};
+
+QString describe(const Row &row)
+{
+    return QString("%1%2 %3 \"%4\" %5 %6")
+        .arg(row.separated ? "| " : "")
+        .arg(row.id)
+        .arg(row.shape, row.caption)
+        .arg(row.image)
+        .arg(row.keyText);
+}
+
+QStringList describe(std::span<const Row> rows)
+{
+    QStringList lines;
+    for (const Row &row : rows)
+        lines << describe(row);
+    return lines;
+}
+
+const char *shapeOf(const BarControl &control)
+{
+    switch (control.kind()) {
+    case Bars::Kind::Button:
+        return control.isLarge() ? "large" : "small";
+    case Bars::Kind::Popup:
+        return "popup";
+    case Bars::Kind::SplitButton:
+        return "split";
+    case Bars::Kind::CheckBox:
+        return "check";
+    case Bars::Kind::Label:
+        return "label";
+    case Bars::Kind::Edit:
+        return "edit";
+    case Bars::Kind::ComboBox:
+        return "combo";
+    }
+    return "";
+}
+
+QString describe(const BarControl &control)
+{
+    return describe({control.id(), shapeOf(control), control.caption(), control.image(),
+                     control.shortcutText(), control.beginsGroup()});
+}
+
+QStringList describe(const QList<BarControl *> &controls)
+{
+    QStringList lines;
+    for (const BarControl *control : controls)
+        lines << describe(*control);
+    return lines;
+}
+
+QStringList describe(const RibbonBar &ribbon)
+{
+    QStringList lines;
+    for (const RibbonTab &tab : ribbon.tabs()) {
+        lines << describe({tab.id, "tab", tab.caption});
+        for (const RibbonGroup &group : tab.groups) {
+            lines << describe({group.id, "group", group.caption});
+            lines << describe(group.controls);
+        }
+    }
+    return lines;
+}
+
+// clang-format off
+const Row ribbonRows[] = {
+    {9110, "tab", "Ribbon Tab #1"},
+    {9410, "group", "Bearbeiten"},
+    {73101, "large", "Adresse &Hinzufügen", 301, "F3"},
+    {73102, "large", "Adresse &Bearbeiten", 302, "F2"},
+    {73103, "large", "Adresse &Kopieren", 304, ""},
+    {73104, "large", "Adresse &Löschen", 303, ""},
+    {9411, "group", "Suchen"},
+    {73115, "large", "Adressen &Suchen", 305, "F5"},
+    {73106, "large", "Adressen &Filtern", 306, "F4"},
+    {73107, "large", "Alle Adresse Anzeigen", 307, "F6"},
+    {9412, "group", "Termin"},
+    {1124, "large", "&Termin Hinzufügen", 329, ""},
+    {73110, "large", "Wartezimmer Anzeigen", 398, "F9"},
+    {9413, "group", "Ausgabe"},
+    {73112, "small", "Adressen &Markieren", 649, ""},
+    {73108, "small", "D&okument Erstellen", 522, ""},
+    {73113, "small", "Adressen E&xport", 595, ""},
+    {73111, "large", "&Adressen Drucken", 316, "F10"},
+    {9111, "tab", "Ribbon Tab #2"},
+    {9480, "group", "Bearbeiten"},
+    {73130, "large", "Mandant &Hinzufügen", 309, "F3"},
+    {73131, "large", "Mandant &Bearbeiten", 311, "F2"},
+    {73132, "large", "Mandant &Kopieren", 314, ""},
+    {73133, "large", "Mandant &Löschen", 310, ""},
+    {9483, "group", "Ausgabe"},
+    {73138, "small", "Mandanten &Markieren", 650, ""},
+    {73139, "small", "Mandanten E&xport", 595, ""},
+    {73141, "small", "Email Versenden", 539, ""},
+    {73140, "large", "D&okument Erstellen", 328, ""},
+    {73137, "large", "Mandanten &Drucken", 316, "F10"},
+    {9120, "tab", "Ribbon Tab #3"},
+    {9489, "group", "Patient"},
+    {74401, "large", "Patient S&uchen", 305, "F5"},
+    {74402, "large", "&Patient Bearbeiten", 302, "F7"},
+    {9488, "group", "Eintrag"},
+    {9491, "group", "Ausgabe"},
+    {9122, "tab", "Ribbon Tab #4"},
+    {9420, "group", "Patient"},
+    {73306, "large", "Patient S&uchen", 305, "F5"},
+    {73307, "large", "&Patient Bearbeiten", 302, "F7"},
+    {9419, "group", "Rechnung"},
+    {73301, "large", "Rechnung &Hinzufügen", 352, "F6"},
+    {73302, "small", "Rechnung &Bearbeiten", 541, ""},
+    {73303, "small", "Rechnung Lös&chen", 535, ""},
+    {73312, "small", "Rechnung &Drucken", 511, "F10"},
+    {9421, "group", "Bearbeiten"},
+    {73309, "large", "Bar&zahlung Eintragen", 416, "F4"},
+    {73311, "small", "Einträge &Löschen", 528, ""},
+    {73321, "small", "Einträge An&passen", 655, ""},
+    {73305, "small", "Einträge &Speichern", 509, "F8"},
+    {9422, "group", "Kopieren"},
+    {73310, "large", "Kopier &Assistent", 330, ""},
+    {73313, "small", "&Ausschneiden", 517, ""},
+    {73314, "small", "&Kopieren", 519, ""},
+    {73315, "small", "&Einfügen", 518, ""},
+    {9423, "group", "Ansicht"},
+    {73318, "check", "Gruppierung", 0, ""},
+    {73317, "check", "Multiplikator", 0, ""},
+    {73316, "check", "Zeiterfassung", 0, ""},
+    {9121, "tab", "Ribbon Tab #5"},
+    {9415, "group", "Patient"},
+    {73206, "large", "Patient S&uchen", 305, "F5"},
+    {73207, "large", "&Patient Bearbeiten", 302, "F7"},
+    {9414, "group", "Eintrag"},
+    {73212, "large", "Eintrag &Hinzufügen", 336, "F3"},
+    {73205, "small", "Eintrag &Bearbeiten", 522, "F2"},
+    {73210, "small", "&Befund Hinzufügen", 651, ""},
+    {73216, "small", "&Datei Hinzufügen", 527, ""},
+    {9416, "group", "Bearbeiten"},
+    {73203, "large", "Alle Einträge Anzeigen", 340, "F6"},
+    {73202, "large", "Eintrag &Löschen", 337, ""},
+    {73204, "large", "Einträge &Speichern", 322, "F8"},
+    {9417, "group", "Ausgabe"},
+    {73208, "large", "D&okument Erstellen", 328, "F4"},
+    {73211, "large", "Krankenblatt &Drucken", 316, "F10"},
+    {9418, "group", "Ansicht"},
+    {73215, "check", "Gruppierung", 0, ""},
+    {73213, "check", "Zeiterfassung", 0, ""},
+    {73320, "check", "Mandanten", 0, ""},
+    {9123, "tab", "Ribbon Tab #6"},
+    {9425, "group", "Patient"},
+    {73405, "large", "Patient S&uchen", 305, "F5"},
+    {73406, "large", "&Patient Bearbeiten", 302, "F7"},
+    {9424, "group", "Beleg"},
+    {73401, "large", "Beleg &Hinzufügen", 347, "F3"},
+    {73403, "large", "Beleg &Löschen", 348, ""},
+    {73402, "large", "Beleg &Kopieren", 350, ""},
+    {73404, "large", "Beleg &Speichern", 322, "F8"},
+    {9426, "group", "Formularauswahl"},
+    {73412, "label", "", 571, ""},
+    {73411, "combo", "", 0, ""},
+    {9427, "group", "Ausgabe"},
+    {73410, "large", "Beleg &Drucken", 316, "F10"},
+    {9124, "tab", "Ribbon Tab #7"},
+    {9429, "group", "Patient"},
+    {73505, "large", "Patient S&uchen", 305, "F5"},
+    {73506, "large", "&Patient Bearbeiten", 302, "F7"},
+    {9428, "group", "Dokument"},
+    {73501, "large", "Dokument &Hinzugügen", 381, "F3"},
+    {73502, "large", "Dokument Ö&ffnen", 383, "F2"},
+    {73503, "large", "Dokument &Löschen", 382, ""},
+    {73508, "large", "Dokument &Ansicht", 380, ""},
+    {9430, "group", "Eingabe"},
+    {73504, "large", "Dokument &Grabben", 386, "F6"},
+    {73507, "large", "Dokument &Scannen", 384, "F4"},
+    {9431, "group", "Ausgabe"},
+    {73509, "large", "Dokument &Drucken", 316, "F10"},
+    {9130, "tab", "Ribbon Tab #8"},
+    {9436, "group", "Rechnung"},
+    {73701, "large", "Rechnung &Hinzufügen", 352, "F3"},
+    {73702, "large", "Rechnung &Bearbeiten", 354, "F2"},
+    {73704, "large", "Rechnung &Löschen", 353, ""},
+    {73703, "large", "Rechnung &Kopieren", 358, ""},
+    {9437, "group", "Suchen"},
+    {73705, "large", "Rechnung &Suchen", 355, "F5"},
+    {73706, "large", "Rechnung &Filtern", 356, "F4"},
+    {73707, "large", "Alle Einträge Anzeigen", 351, "F6"},
+    {9438, "group", "Bearbeiten"},
+    {73713, "small", "Rechn.-Status Ändern", 544, ""},
+    {73712, "small", "Rechnung Abschließen", 543, ""},
+    {73714, "small", "Rechnung Aufsplitten", 542, ""},
+    {9439, "group", "Ausgabe"},
+    {73708, "large", "Rechnung &Exportieren", 357, ""},
+    {73710, "large", "Lis&ten Drucken", 317, ""},
+    {73711, "large", "Rechnungen &Drucken", 316, "F10"},
+    {9131, "tab", "Ribbon Tab #9"},
+    {9440, "group", "Posten"},
+    {73801, "large", "Posten &Hinzufügen", 395, "F3"},
+    {73802, "large", "Posten &Bearbeiten", 399, "F2"},
+    {73803, "large", "&Rechnung Bezahlt", 394, "F4"},
+    {73804, "large", "Posten &Löschen", 396, ""},
+    {9440, "group", "Bearbeiten"},
+    {73806, "large", "Posten &Suchen", 397, "F5"},
+    {73807, "large", "Alle Posten Anzeigen", 393, "F6"},
+    {73811, "small", "Posten &Zurückholen", 640, ""},
+    {73808, "small", "Mahnstufe Raufsetzen", 556, ""},
+    {73809, "small", "Mahnstufe Runtersetzen", 555, ""},
+    {9443, "group", "Ausgabe"},
+    {73805, "large", "Posten &Exportieren", 400, ""},
+    {73813, "large", "Lis&ten Drucken", 317, ""},
+    {73810, "large", "Mahnung &Drucken", 316, "F10"},
+    {9132, "tab", "Ribbon Tab #10"},
+    {9444, "group", "Buchung"},
+    {73901, "large", "Buchung &Hinzufügen", 404, "F3"},
+    {73902, "large", "Buchung &Bearbeiten", 407, "F2"},
+    {73903, "large", "Buchung &Kopieren", 408, ""},
+    {73904, "large", "Buchung &Löschen", 405, ""},
+    {9446, "group", "Bearbeiten"},
+    {73905, "large", "Buchung &Suchen", 406, "F5"},
+    {73907, "large", "Alle Einträge Zeigen", 402, "F6"},
+    {73906, "large", "Kontenplan Öffnen", 478, "F4"},
+    {73909, "large", "Anfangs Bestände", 422, ""},
+    {9447, "group", "Salden"},
+    {73911, "label", "Gesamt:", 0, ""},
+    {73912, "label", "Bank:", 0, ""},
+    {73913, "label", "Kasse:", 0, ""},
+    {73914, "edit", "", 0, ""},
+    {73915, "edit", "", 0, ""},
+    {73916, "edit", "", 0, ""},
+    {9448, "group", "Bearbeiten"},
+    {73908, "large", "Buchungen E&xportieren", 403, ""},
+    {73910, "large", "Auswertung &Drucken", 316, "F10"},
+    {9133, "tab", "Ribbon Tab #11"},
+    {9449, "group", "Buchung"},
+    {74001, "large", "Buchung &Hinzufügen", 366, "F3"},
+    {74002, "large", "Buchung &Bearbeiten", 368, "F2"},
+    {74003, "large", "Buchung &Kopieren", 371, ""},
+    {74004, "large", "Buchung &Löschen", 367, ""},
+    {9451, "group", "Bearbeiten"},
+    {74005, "large", "Buchung &Suchen", 369, "F5"},
+    {74007, "large", "Alle Einträge Zeigen", 365, "F6"},
+    {74006, "large", "Kontenplan Öffnen", 478, "F4"},
+    {74009, "large", "Anfangs Bestände", 422, ""},
+    {9452, "group", "Salden"},
+    {74011, "label", "Gesamt:", 0, ""},
+    {74012, "label", "Bank:", 0, ""},
+    {74013, "label", "Kasse:", 0, ""},
+    {74014, "edit", "", 0, ""},
+    {74015, "edit", "", 0, ""},
+    {74016, "edit", "", 0, ""},
+    {9453, "group", "Bearbeiten"},
+    {74008, "large", "Buchungen E&xportieren", 370, ""},
+    {74010, "large", "Auswertung &Drucken", 316, "F10"},
+    {9140, "tab", "Ribbon Tab #12"},
+    {9454, "group", "Termin"},
+    {74101, "large", "Termin &Hinzufügen", 423, "F3"},
+    {74102, "large", "Termin &Bearbeiten", 425, "F2"},
+    {74103, "large", "Termin &Kopieren", 426, ""},
+    {74104, "large", "Termin &Löschen", 424, ""},
+    {9455, "group", "Ansicht"},
+    {74105, "small", "&Tagessnsicht", 585, ""},
+    {74106, "small", "&Arbeitswoche", 586, ""},
+    {74107, "small", "K&ompl. Woche", 587, ""},
+    {74108, "small", "&Wochenansicht", 587, ""},
+    {74109, "small", "&Monatsansicht", 589, ""},
+    {74117, "check", "&Zeitspaltenbreite", 0, ""},
+    {9456, "group", "Bearbeiten"},
+    {74116, "large", "Termine Aktualisieren", 431, ""},
+    {74110, "small", "Ansicht Heute", 643, ""},
+    {74112, "small", "In &Ablage Kopieren", 519, ""},
+    {74113, "small", "Aus Ablage &Einfügen", 518, ""},
+    {9457, "group", "Ausgabe"},
+    {74121, "large", "Termine &Vorschlagen", 330, ""},
+    {74111, "large", "Termine &Drucken", 316, "F10"},
+    {9141, "tab", "Ribbon Tab #13"},
+    {9458, "group", "Termin"},
+    {74201, "large", "Termin &Hinzufügen", 433, "F3"},
+    {74202, "large", "Termin &Bearbeiten", 435, "F2"},
+    {74203, "large", "Termin &Kopieren", 437, ""},
+    {74204, "large", "Termin &Löschen", 434, ""},
+    {9460, "group", "Bearbeiten"},
+    {74205, "large", "Termin &Suchen", 436, "F5"},
+    {74207, "large", "Alle Termine Anzeigen", 461, "F6"},
+    {74206, "large", "Rechnungen Erstellen", 357, "F4"},
+    {9461, "group", "Ausgabe"},
+    {74209, "large", "D&okument Erstellen", 328, ""},
+    {74208, "large", "Termine E&xportieren", 432, ""},
+    {74210, "large", "Listen D&rucken", 317, ""},
+    {74211, "large", "Patienten Termine", 316, "F10"},
+    {9142, "tab", "Ribbon Tab #14"},
+    {9462, "group", "Termin"},
+    {74101, "large", "Termin &Hinzufügen", 423, "F3"},
+    {74102, "large", "Termin &Bearbeiten", 425, "F2"},
+    {74103, "large", "Termin &Kopieren", 426, ""},
+    {74104, "large", "Termin &Löschen", 424, ""},
+    {9463, "group", "Ansicht"},
+    {74114, "small", "Patient Anzeigen", 504, ""},
+    {74115, "small", "Patient Hinzufügen", 501, ""},
+    {74117, "check", "&Zeitspaltenbreite", 0, ""},
+    {9464, "group", "Bearbeiten"},
+    {74116, "large", "Termine Aktualisieren", 431, ""},
+    {74110, "small", "Ansicht Heute", 643, ""},
+    {74112, "small", "In &Ablage Kopieren", 519, ""},
+    {74113, "small", "Aus Ablage &Einfügen", 518, ""},
+    {9465, "group", "Ausgabe"},
+    {74121, "large", "Termine &Vorschlagen", 330, ""},
+    {74111, "large", "Termine &Drucken", 316, "F10"},
+    {9143, "tab", "Ribbon Tab #15"},
+    {9466, "group", "Termin"},
+    {74101, "large", "Termin &Hinzufügen", 423, "F3"},
+    {74102, "large", "Termin &Bearbeiten", 425, "F2"},
+    {74103, "large", "Termin &Kopieren", 426, ""},
+    {74104, "large", "Termin &Löschen", 424, ""},
+    {9467, "group", "Ansicht"},
+    {74114, "small", "Patient Anzeigen", 504, ""},
+    {74115, "small", "Patient Hinzufügen", 501, ""},
+    {74117, "check", "&Zeitspaltenbreite", 0, ""},
+    {9468, "group", "Bearbeiten"},
+    {74116, "large", "Termine Aktualisieren", 431, ""},
+    {74110, "small", "Ansicht Heute", 643, ""},
+    {74112, "small", "In &Ablage Kopieren", 519, ""},
+    {74113, "small", "Aus Ablage &Einfügen", 518, ""},
+    {9469, "group", "Ausgabe"},
+    {74121, "large", "Termine &Vorschlagen", 330, ""},
+    {74111, "large", "Termine &Drucken", 316, "F10"},
+    {9150, "tab", "Ribbon Tab #16"},
+    {9432, "group", "Laborbericht"},
+    {73601, "large", "Bericht &Einlesen", 387, "F3"},
+    {73602, "large", "Bericht &Bearbeiten", 389, "F2"},
+    {73607, "large", "Bericht &Zuordnen", 392, ""},
+    {73603, "large", "Bericht &Löschen", 391, ""},
+    {9433, "group", "Suchen"},
+    {73605, "large", "Bericht S&uchen", 459, "F5"},
+    {73606, "large", "Alle Berichte &Zeigen", 460, "F6"},
+    {9433, "group", "Parameter"},
+    {73604, "small", "Parameter &Speichern", 509, "F8"},
+    {73608, "small", "&Parameter Löschen", 528, ""},
+    {73612, "small", "&Zusammenfassen", 566, ""},
+    {9435, "group", "Ausgabe"},
+    {73611, "large", "Bericht E&xportieren", 388, ""},
+    {73609, "large", "Bericht &Faxen", 318, ""},
+    {73610, "large", "Bericht &Drucken", 316, "F10"},
+    {9151, "tab", "Ribbon Tab #17"},
+    {9484, "group", "Laborauftrag"},
+    {74301, "large", "Auftrag &Hinzufügen", 464, "F3"},
+    {74302, "large", "Auftrag &Bearbeiten", 466, "F2"},
+    {74311, "large", "&Bericht Erzeugen", 455, ""},
+    {74303, "large", "Auftrag &Löschen", 465, ""},
+    {9485, "group", "Suchen"},
+    {74305, "large", "Auftrag S&uchen", 467, "F5"},
+    {74306, "large", "Alle Aufträge &Zeigen", 468, "F6"},
+    {9486, "group", "Bearbeiten"},
+    {74308, "small", "Auftragsstatus Ändern", 525, ""},
+    {74304, "small", "Parameter &Speichern", 509, "F8"},
+    {74310, "small", "Parameter Lös&chen", 528, ""},
+    {9487, "group", "Ausgabe"},
+    {74309, "large", "&Rechnungen Erzeugen", 458, ""},
+    {74313, "large", "Auftrag E&xportieren", 463, ""},
+    {74307, "large", "Auftrag &Drucken", 316, "F10"},
+    {9160, "tab", "Ribbon Tab #18"},
+    {9478, "group", "Einfügen"},
+    {9161, "tab", "Ribbon Tab #19"},
+    {9479, "group", "Format"},
+    {9170, "tab", "Ribbon Tab #20"},
+    {9470, "group", "Eintrag"},
+    {6211, "large", "Eintrag &Hinzufügen", 475, "F3"},
+    {6217, "large", "Eintrag &Bearbeiten", 479, "F2"},
+    {6213, "large", "Eintrag &Kopieren", 472, ""},
+    {6215, "large", "Eintrag &Löschen", 476, ""},
+    {9471, "group", "Suchen"},
+    {6219, "large", "Eintrag &Suchen", 474, "F5"},
+    {6232, "large", "Alle Einträge Zeigen", 473, "F6"},
+    {9472, "group", "Katalog"},
+    {6236, "small", "Katalog Hin&zufügen", 644, ""},
+    {6237, "small", "Katalog Lö&schen", 645, ""},
+    {6238, "small", "Katalog U&mbenennen", 648, ""},
+    {9473, "group", "Ausgabe"},
+    {6221, "small", "&Favoriten Anzeigen", 584, ""},
+    {6230, "small", "Katalog E&xportieren", 647, ""},
+    {6228, "small", "Katalog &Importieren", 646, ""},
+    {6222, "large", "Katalog &Drucken", 316, "F10"},
+    {9171, "tab", "Ribbon Tab #21"},
+    {9474, "group", "Kette"},
+    {6212, "large", "Kette &Hinzufügen", 373, "F3"},
+    {6218, "large", "Kette &Bearbeiten", 376, "F2"},
+    {6214, "large", "Kette &Kopieren", 377, ""},
+    {6216, "large", "Kette &Löschen", 374, ""},
+    {9475, "group", "Suchen"},
+    {6239, "large", "Kette &Suchen", 375, "F5"},
+    {6233, "large", "Alle Ketten Anzeigen", 372, "F6"},
+    {9476, "group", "Katalog"},
+    {6236, "small", "Katalog Hin&zufügen", 644, ""},
+    {6237, "small", "Katalog Lö&schen", 645, ""},
+    {6238, "small", "Katalog U&mbenennen", 648, ""},
+    {9477, "group", "Ausgabe"},
+    {6227, "large", "Kette &Drucken", 316, "F10"},
+
+};
+// clang-format on
+
+// clang-format off
+const Row applicationMenuRows[] = {
+    {2201, "small", "&Datenbankdatei Öffnen", 590},
+    {2204, "small", "&Datenbankdatei &Komprimieren"},
+    {2202, "small", "&Datenbankdatei &Sichern", 591, "", true},
+    {2203, "small", "&Datenbankdatei &Zurücksichern"},
+    {2205, "small", "Datenüber&prüfungslauf", 593},
+    {2206, "small", "Datenbank&update", 592},
+    {2207, "small", "&Outlookabgleich", 530, "", true},
+    {8121, "small", "&Formulardesigner", 598, "Strg+F"},
+    {8122, "small", "&Einstellungen", 612, "Strg+O"},
+    {8126, "small", "&Benutzerdaten", 508, "", true},
+    {2304, "small", "&Info", 567},
+};
+
+const Row rightSideRows[] = {
+    {8120, "popup", "View", 597},
+    {8125, "small", "ifap", 669},
+    {8123, "small", "Hilfe", 551, "F1"},
+};
+
+const Row viewMenuRows[] = {
+    {2101, "small", "Pagebreak"},
+    {2102, "small", "Groupheader"},
+    {2103, "small", "Rowmarker", 0, "", true},
+    {2104, "small", "Gridlines"},
+    {2105, "small", "Previewline"},
+    {2106, "small", "Save Layout", 0, "", true},
+    {2305, "small", "Reset Layout"},
+    {2306, "popup", "&Styles", 0, "", true},
+};
+
+const Row stylesMenuRows[] = {
+    {2307, "small", "Style Blue"},
+    {2308, "small", "Style Black"},
+    {2309, "small", "Style Silver"},
+    {2310, "small", "Style Aqua"},
+};
+
+const Row quickAccessRows[] = {
+    {2201, "small", "&Datenbankdatei Öffnen", 590},
+    {2208, "small", "&Wartezimmerliste", 569, "F9"},
+    {8121, "small", "&Formulardesigner", 598},
+};
+
+const Row searchToolBarRows[] = {
+    {0,     "label", QString(70, ' ')},
+    {75005, "label", "Suche in :", 532},
+    {73116, "combo", "", 532},
+    {73715, "combo", "", 532},
+    {73812, "combo", "", 532},
+    {73917, "combo", "", 532},
+    {74017, "combo", "", 532},
+    {74212, "combo", "", 532},
+    {6234,  "combo", "", 532},
+    {6235,  "combo", "", 532},
+    {73613, "combo", "", 532},
+    {74312, "combo", "", 532},
+    {75006, "label", " nach :"},
+    {75016, "edit"},
+    {75017, "combo"},
+    {75018, "edit"},
+    {75019, "combo"},
+    {75020, "combo"},
+    {75008, "label", " Jahr :"},
+    {75021, "combo"},
+    {0,     "label", QString(7, ' ')},
+    {76003, "check", "Gruppierung"},
+    {76004, "check", "Gruppierung"},
+    {76005, "check", "Gruppierung"},
+    {76006, "check", "Gruppierung"},
+    {76007, "check", "Gruppierung"},
+    {76008, "check", "Gruppierung"},
+};
+
+/// The actions that are made one by one, in their order; those of the colours and the letters follow.
+const int singleActions[] = {
+    2101, 2102, 2103, 2104, 2105,
+    73203, 73107, 73707, 73807, 73907, 74007, 74207, 6232, 6233, 73606, 74306,
+    73115, 73134, 73705, 73806, 73905, 74005, 74205, 6219, 6239, 73605, 74305,
+    74105, 74106, 74107, 74108, 74109,
+    73914, 73915, 73916, 74014, 74015, 74016,
+    0, 75005, 75006, 75008, 75009,
+    73116, 73715, 73812, 73917, 74017, 74212, 6234, 6235,
+    75016, 75017, 75018, 75019, 75020, 75021,
+    74117, 73316, 73213, 73317, 73214, 73319, 73320, 73215, 73318,
+    76003, 76004, 76005, 76006, 76007, 76008,
+    1910, 1911, 1912, 1913, 1914, 1915,
+    2307, 2308, 2309, 2310,
+};
+// clang-format on
+
 } // namespace
 
 class TestSMenu : public QObject
@@ -63,6 +564,8 @@ class TestSMenu : public QObject
 
 private slots:
     void buildsTheWholeSurface();
+    void barsHoldTheRowsOfTheirTables();
+    void actionsAreMadeInTheirOrder();
     void largeButtonsFollowTheSystemFont();
     void startStates_data();
     void startStates();
@@ -116,6 +619,44 @@ void TestSMenu::buildsTheWholeSurface()
     QCOMPARE(bars.statusBar().panes().size(), 4);
     const QRegularExpression longDate(R"(^(\w+tag|Mittwoch), \d\d\.\d\d\.\d{4}$)");
     QVERIFY(bars.statusBar().panes().first().text.contains(longDate));
+}
+
+void TestSMenu::barsHoldTheRowsOfTheirTables()
+{
+    Surface surface;
+    surface.build();
+    const CommandBars &bars = surface.bars;
+    const RibbonBar &ribbon = bars.ribbon();
+
+    QCOMPARE(describe(ribbon), describe(ribbonRows));
+    QCOMPARE(describe(*ribbon.applicationButton()), describe(Row{0, "popup", "", 327}));
+    QCOMPARE(describe(ribbon.applicationButton()->entries()), describe(applicationMenuRows));
+    QCOMPARE(describe(*ribbon.applicationMenuFooter()), describe(Row{8124, "small", "Beenden", 0, "F11"}));
+    const QList<BarControl *> rightSide = ribbon.rightSideControls();
+    QCOMPARE(describe(rightSide), describe(rightSideRows));
+    QCOMPARE(describe(rightSide.first()->entries()), describe(viewMenuRows));
+    QCOMPARE(describe(rightSide.first()->entries().last()->entries()), describe(stylesMenuRows));
+    QCOMPARE(describe(ribbon.quickAccessControls()), describe(quickAccessRows));
+    QCOMPARE(describe(bars.toolBar("ID_Suche")->controls()), describe(searchToolBarRows));
+
+    // Each letter shows the picture of its own id.
+    std::vector<Row> letters;
+    for (int id = 13100; id <= 13129; ++id)
+        letters.push_back({id, "small", "", id});
+    QCOMPARE(describe(bars.toolBar("ID_ABC")->controls()), describe(letters));
+}
+
+void TestSMenu::actionsAreMadeInTheirOrder()
+{
+    Surface surface;
+    surface.build();
+
+    QList<int> expected(std::begin(singleActions), std::end(singleActions));
+    for (int id = 13001; id <= 13020; ++id)
+        expected << id; // the colours
+    for (int id = 13100; id <= 13129; ++id)
+        expected << id; // the letters
+    QCOMPARE(surface.bars.actionTable().ids(), expected);
 }
 
 void TestSMenu::largeButtonsFollowTheSystemFont()

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "controls/bars/control.h"
+#include "state/ids.h"
 
 /// The ribbon tabs of the module Patient.
 namespace Tabs {
 
 using namespace Bars;
-
-/// The combo box that offers the document templates.
-inline constexpr int documentTemplateCombo = 73411;
 
 // clang-format off
 inline constexpr Control overviewPatient[] = {
@@ -101,7 +99,7 @@ inline constexpr Control formEditing[] = {
 };
 inline constexpr Control formTemplates[] = {
     label(73412, "", 571).withToolTip("Bitte wählen Sie eine Belegvorlage"),
-    comboBox(documentTemplateCombo, 160, "Belegvorlage wählen...")
+    comboBox(CmdId::DocumentTemplates, 160, "Belegvorlage wählen...")
         .withDropDown(17)
         .withToolTip("Bitte wählen Sie die gewünschte Belegvorlage"),
 };
