@@ -107,24 +107,25 @@ private slots:
 
     void daysShowTheirState_data()
     {
-        QTest::addColumn<QString>("state");
         QTest::addColumn<Role>("back");
         QTest::addColumn<Role>("frame");
         QTest::addColumn<Role>("text");
         QTest::addColumn<bool>("bold");
+        // The day's colour, that of its cell's top line, where a frame lies, and its number's colour and
+        // weight.
         // clang-format off
-        QTest::newRow("plain")            << "plain"    << Role::Base    << Role::Base   << Role::Text         << false;
-        QTest::newRow("selected")         << "selected" << Role::Checked << Role::Checked << Role::Text        << false;
-        QTest::newRow("hovered")          << "hovered"  << Role::Hover   << Role::Hover  << Role::Text         << false;
-        QTest::newRow("today")            << "today"    << Role::Base    << Role::Alert  << Role::Text         << true;
-        QTest::newRow("focused")          << "focused"  << Role::Base    << Role::Accent << Role::Text         << false;
-        QTest::newRow("disabled")         << "disabled" << Role::Base    << Role::Base   << Role::DisabledText << false;
+        QTest::newRow("plain")     << Role::Base     << Role::Base     << Role::Text          << false;
+        QTest::newRow("selected")  << Role::Checked  << Role::Checked  << Role::Text          << false;
+        QTest::newRow("hovered")   << Role::Hover    << Role::Hover    << Role::Text          << false;
+        QTest::newRow("today")     << Role::Base     << Role::Alert    << Role::Text          << true;
+        QTest::newRow("focused")   << Role::Base     << Role::Accent   << Role::Text          << false;
+        QTest::newRow("disabled")  << Role::Base     << Role::Base     << Role::DisabledText  << false;
         // clang-format on
     }
 
     void daysShowTheirState()
     {
-        QFETCH(QString, state);
+        const QString state = QTest::currentDataTag();
         QFETCH(Role, back);
         QFETCH(Role, frame);
         QFETCH(Role, text);
