@@ -111,8 +111,7 @@ private slots:
         QTest::addColumn<Role>("frame");
         QTest::addColumn<Role>("text");
         QTest::addColumn<bool>("bold");
-        // The day's colour, that of its cell's top line, where a frame lies, and its number's colour and
-        // weight.
+        // The day's colour, its cell's top line (a frame, if any), and its number's colour and weight.
         // clang-format off
         QTest::newRow("plain")     << Role::Base     << Role::Base     << Role::Text          << false;
         QTest::newRow("selected")  << Role::Checked  << Role::Checked  << Role::Text          << false;
