@@ -1,14 +1,21 @@
 #include "controls/theme/theme.h"
 #include "support/testing.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include <cmath>
 
 using Theme::Role;
 
+Q_DECLARE_METATYPE(Theme::Role)
+
 namespace {
+
+enum State { Idle = 0, Ticked = 1, Disabled = 2, Hovered = 4, Pressed = 8, Focused = 16 };
 
 double luminance(const QColor &color)
 {
@@ -28,6 +35,27 @@ double contrast(Role text, Role ground)
 QString styleFile(const QString &scheme)
 {
     return builtProgramFolder() + "/Styles/Office2007" + scheme + ".dll";
+}
+
+QWidget *widgetOfKind(const QString &kind, QWidget &parent)
+{
+    if (kind == "check box")
+        return new QCheckBox("Gruppierung", &parent);
+    if (kind == "field")
+        return new QLineEdit(&parent);
+    auto *button = new QPushButton("OK", &parent);
+    button->setCheckable(true);
+    return button;
+}
+
+/// Where the style draws the part of \a widget that shows its state: the box of a check box, else all of it.
+QRect stateArea(const QWidget &widget)
+{
+    if (!qobject_cast<const QCheckBox *>(&widget))
+        return widget.rect();
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    return widget.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &widget);
 }
 
 } // namespace
@@ -101,6 +129,63 @@ private slots:
         Theme::setStyleFiles(styleFile("Silver"), styleFile("Silver"));
         Theme::setStyleFiles(file.fileName(), file.fileName());
         QCOMPARE(QApplication::palette(), blue);
+    }
+
+    void qtWidgetsShowTheirState_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<Role>("fill");
+        QTest::addColumn<Role>("outline");
+        // The colours inside and at the left edge of a check box's box, a button or a field.
+        // clang-format off
+        QTest::newRow("unticked")          << "check box" << int(Idle)                << Role::Base         << Role::MutedText;
+        QTest::newRow("ticked")            << "check box" << int(Ticked)              << Role::Accent       << Role::Accent;
+        QTest::newRow("hovered unticked")  << "check box" << int(Hovered)             << Role::Hover        << Role::MutedText;
+        QTest::newRow("disabled unticked") << "check box" << int(Disabled)            << Role::Panel        << Role::DisabledText;
+        QTest::newRow("disabled ticked")   << "check box" << int(Disabled | Ticked)   << Role::DisabledText << Role::DisabledText;
+        QTest::newRow("idle button")       << "button"    << int(Idle)                << Role::Panel        << Role::Border;
+        QTest::newRow("hovered button")    << "button"    << int(Hovered)             << Role::Hover        << Role::MutedText;
+        QTest::newRow("pressed button")    << "button"    << int(Pressed)             << Role::Pressed      << Role::Border;
+        QTest::newRow("ticked button")     << "button"    << int(Ticked)              << Role::Checked      << Role::Border;
+        QTest::newRow("field")             << "field"     << int(Idle)                << Role::Base         << Role::Border;
+        QTest::newRow("focused field")     << "field"     << int(Focused)             << Role::Base         << Role::Accent;
+        QTest::newRow("disabled field")    << "field"     << int(Disabled)            << Role::Panel        << Role::Border;
+        // clang-format on
+    }
+
+    void qtWidgetsShowTheirState()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        QFETCH(Role, fill);
+        QFETCH(Role, outline);
+        QWidget window;
+        window.resize(200, 60);
+        QWidget *const widget = widgetOfKind(kind, window);
+        widget->setGeometry(10, 10, 120, 30);
+        widget->setEnabled(!(state & Disabled));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (state & Focused)
+            widget->setFocus();
+        else
+            widget->clearFocus();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            button->setChecked(state & Ticked);
+            button->setDown(state & Pressed);
+        }
+        const QRect area = stateArea(*widget).translated(widget->pos());
+        QTest::mouseMove(window.windowHandle(), state & Hovered ? area.center() : QPoint(190, 55));
+
+        const QImage part = window.grab(area).toImage();
+        QCOMPARE(part.pixelColor(area.width() / 4, area.height() / 4), Theme::color(fill));
+        QCOMPARE(part.pixelColor(0, area.height() / 2), Theme::color(outline));
+        if (kind == "check box") {
+            const QColor onTick = part.pixelColor(area.width() / 2 - 1, area.height() / 2 + 2);
+            QCOMPARE(onTick != Theme::color(fill), bool(state & Ticked));
+        }
     }
 
     void toolTipsAreNoMarkup()

@@ -1,0 +1,161 @@
+#include "controls/calendar/calendarview.h"
+#include "controls/calendar/datepicker.h"
+#include "controls/theme/theme.h"
+#include "drawntext.h"
+#include "support/testing.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+using Theme::Role;
+
+Q_DECLARE_METATYPE(Theme::Role)
+
+namespace {
+
+QDate today()
+{
+    return QDate::currentDate();
+}
+
+/// Another day of this month.
+QDate otherDay(int offset)
+{
+    const QDate day = today().addDays(offset);
+    return day.month() == today().month() ? day : today().addDays(-offset);
+}
+
+/// The colour that most of \a area of \a image shows.
+QColor commonest(const QImage &image, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
+}
+
+/// The text drawn as \a text, which must have been drawn once.
+DrawnText drawnOnce(const QList<DrawnText> &texts, const QString &text)
+{
+    QList<DrawnText> found = texts;
+    found.removeIf([&](const DrawnText &drawn) { return drawn.text != text; });
+    if (found.size() != 1)
+        qWarning() << text << "drawn" << found.size() << "times";
+    return found.value(0);
+}
+
+} // namespace
+
+class CalendarLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theTimeScaleSetsTheHoursApart_data()
+    {
+        QTest::addColumn<bool>("showsMinutes");
+        QTest::newRow("hours") << false;
+        QTest::newRow("hours and minutes") << true;
+    }
+
+    void theTimeScaleSetsTheHoursApart()
+    {
+        QFETCH(bool, showsMinutes);
+        CalendarView calendar;
+        calendar.setOptions({.scaleShowsMinutes = showsMinutes});
+        calendar.goToDate({2020, 3, 11});
+        calendar.scrollToTime({8, 0});
+        calendar.resize(900, 640);
+        calendar.show();
+
+        QStringList labels;
+        for (const DrawnText &drawn : drawnTexts(calendar)) {
+            if (!QRegularExpression("^\\d\\d:\\d\\d$").match(drawn.text).hasMatch())
+                continue;
+            labels << drawn.text;
+            const bool hour = drawn.text.endsWith(":00");
+            QVERIFY2(drawn.font.bold() == hour, qPrintable(drawn.text));
+            QVERIFY2(drawn.color == Theme::color(hour ? Role::Text : Role::MutedText),
+                     qPrintable(drawn.text));
+        }
+        QCOMPARE(labels.first(), "08:00");
+        QCOMPARE(labels.contains("08:30"), showsMinutes);
+    }
+
+    void todaysHeadingStandsOut()
+    {
+        CalendarView calendar;
+        calendar.setKind(CalendarKind::Week);
+        calendar.resize(900, 640);
+        calendar.show();
+        const QList<DrawnText> texts = drawnTexts(calendar);
+        QList<DateGrid::Item> headings = calendar.items();
+        headings.removeIf([](const DateGrid::Item &item) { return item.role != QAccessible::ColumnHeader; });
+        const QList<QDate> days = calendar.visibleDays();
+        QCOMPARE(headings.size(), days.size());
+        for (int index = 0; index < days.size(); ++index) {
+            const bool isToday = days[index] == today();
+            const DrawnText heading = drawnOnce(texts, headings[index].name);
+            QCOMPARE(heading.font.bold(), isToday);
+            QCOMPARE(heading.color, Theme::color(isToday ? Role::Accent : Role::Text));
+        }
+        QVERIFY(days.contains(today()));
+    }
+
+    void daysShowTheirState_data()
+    {
+        QTest::addColumn<Role>("back");
+        QTest::addColumn<Role>("frame");
+        QTest::addColumn<Role>("text");
+        QTest::addColumn<bool>("bold");
+        // The day's colour, its cell's top line (a frame, if any), and its number's colour and weight.
+        // clang-format off
+        QTest::newRow("plain")     << Role::Base     << Role::Base     << Role::Text          << false;
+        QTest::newRow("selected")  << Role::Checked  << Role::Checked  << Role::Text          << false;
+        QTest::newRow("hovered")   << Role::Hover    << Role::Hover    << Role::Text          << false;
+        QTest::newRow("today")     << Role::Base     << Role::Alert    << Role::Text          << true;
+        QTest::newRow("focused")   << Role::Base     << Role::Accent   << Role::Text          << false;
+        QTest::newRow("disabled")  << Role::Base     << Role::Base     << Role::DisabledText  << false;
+        // clang-format on
+    }
+
+    void daysShowTheirState()
+    {
+        const QString state = QTest::currentDataTag();
+        QFETCH(Role, back);
+        QFETCH(Role, frame);
+        QFETCH(Role, text);
+        DatePicker picker;
+        picker.resize(220, 220);
+        picker.show();
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        picker.clearFocus();
+
+        const QDate day = state == "today" ? today() : otherDay(3);
+        const QRect cell = picker.dayRect(day);
+        if (state == "selected")
+            picker.selectRange(day, day);
+        if (state == "focused") {
+            picker.setCurrentDate(day);
+            picker.setFocus();
+        }
+        picker.setEnabled(state != "disabled");
+        QTest::mouseMove(picker.windowHandle(),
+                         state == "hovered" ? cell.center() : picker.dayRect(otherDay(10)).center());
+
+        const QImage image = picker.grab().toImage();
+        QCOMPARE(commonest(image, cell), Theme::color(back));
+        QCOMPARE(commonest(image, QRect(cell.left() + 4, cell.top(), cell.width() - 8, 1)),
+                 Theme::color(frame));
+        const DrawnText number = drawnOnce(drawnTexts(picker), QString::number(day.day()));
+        QCOMPARE(number.color, Theme::color(text));
+        QTEST(number.font.bold(), "bold");
+    }
+};
+
+PRAXIS_TEST_MAIN(CalendarLookTest)
+#include "tst_calendarlook.moc"
