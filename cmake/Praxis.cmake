@@ -18,11 +18,16 @@ target_precompile_headers(precompiled PRIVATE
     <QStyleOption> <QTimer> <QToolButton> <QWidget>)
 
 # praxis_add_layer(<name> [USES <layers>...] [SOURCES <files>...])
-# One layer of the program: a static library that links only the layers below it.
+# One layer of the program: a static library that links only the layers below it. Its headers are included
+# as "<name>/..." from a folder of the build that holds nothing but a link to src/<name>, so a layer finds
+# the headers of itself and of the layers that it uses, and an include of any other layer fails to compile.
 function(praxis_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
+    set(root ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)
     add_library(${name} STATIC ${arg_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -3,7 +3,6 @@
 #include "catalogues/catalogue.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/list/listview.h"
-#include "platform/conversions.h"
 #include "settings/settingsreader.h"
 #include "state/state.h"
 
@@ -12,9 +11,7 @@ ListOptions::ListOptions(const State &state, const Catalogue &catalogue)
     , multipleSelection(catalogue.allowsMultipleSelection(state))
 {
     const SettingsReader settings(state, "FKonf");
-    font = settings.font();
-    previewLines = settings.integer("Layout", "KraZei").value_or(0);
-    textColor = toColor(settings.longNumber("Layout", "FntFar").value_or(0));
+    look = ListLook::read(settings);
     settings.read("Katalog", "KatGrl", gridLines);
     settings.read("Katalog", "KatZei", wrapsRows);
     if (catalogue.has(Catalogue::Previews))
@@ -24,9 +21,9 @@ ListOptions::ListOptions(const State &state, const Catalogue &catalogue)
 void FKonf(const ListOptions &options, ListView &repCont7, DatePicker *dtpDatu1)
 {
     repCont7.setMultipleSelection(options.multipleSelection);
-    repCont7.setFont(options.font);
-    repCont7.setTextColor(options.textColor);
-    repCont7.setPreviewLineCount(options.previewLines);
+    repCont7.setFont(options.look.font);
+    repCont7.setTextColor(options.look.textColor);
+    repCont7.setPreviewLineCount(options.look.previewLines);
     repCont7.setGridLines(options.gridLines ? Qt::Horizontal | Qt::Vertical : Qt::Orientations());
     repCont7.setFixedRowHeight(!options.wrapsRows);
     repCont7.setPreviewIndent({20, -2, 20, 4});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "settings/listlook.h"
+
 #include <QDate>
-#include <QFont>
 
 class DatePicker;
 class ListView;
@@ -16,9 +16,7 @@ struct ListOptions
     /// A setting that does not convert counts as 0 or off.
     ListOptions(const State &state, const Catalogue &catalogue);
 
-    QFont font;
-    int previewLines = 0;
-    QColor textColor;
+    ListLook look;
     bool gridLines = false;
     bool wrapsRows = false;
     bool previews = false;

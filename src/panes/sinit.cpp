@@ -6,6 +6,7 @@
 #include "controls/list/listview.h"
 #include "platform/conversions.h"
 #include "platform/errortrap.h"
+#include "settings/listlook.h"
 #include "settings/settingsreader.h"
 #include "state/state.h"
 
@@ -16,17 +17,14 @@
 
 namespace {
 
-constexpr int defaultTiSpBr = 300;
 constexpr int tiSpBrPerPixel = 5;
 
 /// The settings that only the start-up look needs.
 struct Look
 {
-    int timeColumnWidth = defaultTiSpBr;
-    QFont listFont;
+    int timeColumnWidth = 0;
+    ListLook lists; ///< The record list takes only the text colour.
     QFont recordFont;
-    int textColor = 0;
-    int previewLines = 0;
     bool lineWrap = false;
     bool gridLines = false;
     bool previews = false;
@@ -62,12 +60,11 @@ Look readLook(State &state, const SettingsReader &settings)
 {
     Look look;
     state.intKalAnz = settings.integer("Layout", "KalAnz").value_or(state.intKalAnz);
-    look.timeColumnWidth = settings.integer("System", "TiSpBr").value_or(defaultTiSpBr);
+    // A width that doesn't convert is 0, not the settings file's 300: the narrowest that shows the hours.
+    look.timeColumnWidth = settings.integer("System", "TiSpBr").value_or(0);
     state.lngMarFar = settings.longNumber("Layout", "ZeiFar").value_or(state.lngMarFar);
-    look.listFont = settings.font();
+    look.lists = ListLook::read(settings);
     look.recordFont = settings.font("KraFnt", "KraGro");
-    look.textColor = settings.longNumber("Layout", "FntFar").value_or(0);
-    look.previewLines = settings.integer("Layout", "KraZei").value_or(0);
     settings.read("Layout", "GrdZei", look.lineWrap);
     settings.read("Layout", "GrdGkp", state.blnGrdGkp);
     settings.read("Layout", "GrdGrl", look.gridLines);
@@ -104,13 +101,13 @@ void setUpLists(const State &state, const LookControls &controls, const Look &lo
     for (const auto &[list, emptyText, previewIndent] : rows) {
         list.setImageManager(&controls.imgManag);
         list.setEmptyText(emptyText);
-        list.setTextColor(toColor(look.textColor));
+        list.setTextColor(look.lists.textColor);
         list.setPreviewIndent(previewIndent);
     }
     for (ListView *list : controls.ordinaryLists()) {
         list->setEditingAllowed(true);
-        list->setFont(look.listFont);
-        list->setPreviewLineCount(look.previewLines);
+        list->setFont(look.lists.font);
+        list->setPreviewLineCount(look.lists.previewLines);
         list->setGridLines(gridLines(look.gridLines));
         list->setFixedRowHeight(!look.lineWrap);
         list->setGroupByBoxVisible(state.blnGrdGkp);
@@ -124,6 +121,7 @@ void setUpRecordList(const State &state, ListView &list, const Look &look, const
 {
     list.setEditingAllowed(state.blnKraEdi);
     list.setFont(look.recordFont);
+    // A KraZei or SpalUb that doesn't convert changes nothing; a LinTyp that doesn't, draws lines.
     list.setPreviewLineCount(settings.integer("Layout", "KraZei").value_or(list.previewLineCount()));
     list.setGridLines(gridLines(settings.boolean("Layout", "LinTyp").value_or(true)));
     list.setFixedRowHeight(true);
@@ -194,7 +192,7 @@ void SInit(State &state, const LookControls &controls)
     const Look look = readLook(state, settings);
 
     for (QWidget *field : controls.textFields)
-        field->setFont(look.listFont);
+        field->setFont(look.lists.font);
     setUpLists(state, controls, look);
     setUpRecordList(state, controls.repCont6, look, settings);
     setUpCalendar(state, controls.calCont1, look, settings);

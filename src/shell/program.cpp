@@ -112,6 +112,7 @@ void Program::readSettings()
     settings.read("Layout", "ZeiFar", state.lngZeiFar);
 
     state.strAktKno = "P01";
+    // A StaSei that is no Boolean opens Start, as the setting's default does.
     state.lngAktMod = settings.boolean("System", "StaSei").value_or(true)
                           ? ShtId::Start
                           : ShtId{settings.longNumber("System", "LasSht").value_or(0)};

@@ -20,7 +20,12 @@ struct typSuFil
 };
 
 /// The variables that the parts of one running program share. One that mirrors a setting is named after
-/// its key and read once, at start-up. Colours are colour numbers, see toColor().
+/// its key and read at start-up. The display toggles, the colour scheme and the pinning of a pane change
+/// theirs later and write the key at once; the last views are written when the main window closes.
+/// Colours are colour numbers, see toColor().
+///
+/// Some are kept although nothing acts on them, since what would fill or use them is no part of the
+/// program. Each says so where it is declared, so that nobody looks for its effect.
 struct State
 {
     // The machine and the files. Paths are in the program's form, with "\".
@@ -29,7 +34,7 @@ struct State
     QString strEigDat;      ///< The documents folder.
     QString strDatOrd;      ///< The data folder.
     QString strIniPfa;      ///< The settings file.
-    QString strWinVer;      ///< The system's version tag.
+    QString strWinVer;      ///< The system's version tag. Nothing depends on it.
     bool blnKlSchr = false; ///< The system font is small.
     int lngArbHoh = 0;      ///< The height of the screen's work area.
 
@@ -37,8 +42,10 @@ struct State
     bool blnBeschf = false; ///< Busy: the interface is being built or switched, and commands are dropped.
     bool blnLaden = false;  ///< The program is starting.
     bool blnPanAuf = false; ///< The docking panes are being created.
-    bool blnGeaend = false; ///< A text pane was edited.
-    std::array<int, 3> lngTimId{}; ///< The ids of the timers in slots 1 to 3; 0 where none runs.
+    bool blnGeaend = false; ///< A text pane was edited. Nothing reads it or sets it back.
+    /// The ids of the timers in slots 1 to 3. No timer is started, so they stay 0 and stopping one does
+    /// nothing.
+    std::array<int, 3> lngTimId{};
 
     // Where the user is.
     ShtId lngAktMod{}; ///< The current module.
@@ -47,7 +54,7 @@ struct State
     TabId lngLasTa0{}, lngLasTa1{}, lngLasTa2{}, lngLasTa3{}, lngLasTa4{}, lngLasTa5{}, lngLasTa6{},
         lngLasTa7{};
     QString strLetAns;                 ///< The view applied last, as text; tells a real change from a repeat.
-    QString strAktKno;                 ///< The key of the address tree's current node.
+    QString strAktKno;                 ///< The key of the address tree's current node. Nothing reads it.
     PanId intKatPan = PanId::PanKatDE; ///< The catalogue in front in Patientenrechnung.
 
     // General options.
@@ -55,7 +62,7 @@ struct State
     bool blnPopFen = false; ///< Notifications are shown.
     bool blnTimAkt = false; ///< Timer slot 3 is stopped after every view switch.
     bool blnDocLay = false; ///< The pane layout is restored at start-up.
-    bool blnTskAni = false; ///< The alternative look of tabs.
+    bool blnTskAni = false; ///< The alternative look of tabs, which they don't have: nothing reads it.
     int intMenAni = 0;      ///< The kind of menu animation in the catalogue panes.
     int intPrgLay = 0;      ///< The colour scheme, 1 to 4.
     int intBtnBre = 0;      ///< The width of a large ribbon button.
@@ -66,7 +73,7 @@ struct State
     /// laboratory views and the calendar views.
     bool blnPane01 = false, blnPane02 = false, blnPane03 = false, blnPane04 = false, blnPane05 = false;
 
-    /// Whether each catalogue pane allows several selected rows and days.
+    /// Whether each catalogue pane allows several selected rows and days. No pane reads blnMulMa9.
     bool blnMulMa1 = false, blnMulMa2 = false, blnMulMa3 = false, blnMulMa4 = false, blnMulMa5 = false,
          blnMulMa6 = false, blnMulMa7 = false, blnMulMa8 = false, blnMulMa9 = false;
 
@@ -87,7 +94,7 @@ struct State
     // The lists.
     bool blnGrdGkp = false;          ///< The group-by box shows.
     bool blnGrdMkr = false;          ///< Every second row is shaded, in lngFarZei.
-    bool blnKatMkr = false;          ///< The same in the catalogue panes.
+    bool blnKatMkr = false;          ///< The same in the catalogue panes. Nothing sets it.
     bool blnZeiMar = false;          ///< The same in the record list, in lngZeiFar.
     bool blnRowCol = false;          ///< Rows of repCont1 are coloured by their state.
     bool blnKraEdi = false;          ///< The record list can be edited.
@@ -97,17 +104,18 @@ struct State
     bool blnManAnz = false;          ///< The record list shows "Therapeut".
     int lngFarZei = 0;               ///< The shading of rows.
     int lngZeiFar = 0;               ///< The shading of rows in the record list.
-    int lngMarFar = 0;               ///< The back colour of marked treatment days.
+    int lngMarFar = 0;               ///< The back colour of marked treatment days, see blnMarTag.
     std::array<int, 21> lngFarPal{}; ///< The appointment colours, by colour number from 1.
     std::array<int, 4> lngLabFar{};  ///< The colours of flagged laboratory results, from 1.
 
-    // Tables of texts, with rows from 1, and whether they are loaded.
+    // Tables of texts, with rows from 1, and whether they are loaded. Nothing loads them, so the tables
+    // stay empty and the flags false.
     QList<QStringList> strTypLis; ///< The entry types: code, caption, -, colour.
     QList<QStringList> strTheLis; ///< The therapists: code, -, name.
     QList<QStringList> strMarTag; ///< The treatment days to shade: the day, and a Boolean; false is bold.
     bool blnTypLis = false, blnTheLis = false, blnMarTag = false;
 
-    // What the user chose.
+    // What the user chose. Nothing reads these: the records that they would pick from lie outside.
     QStringList strRepPar;  ///< The files last dropped on the record list, from position 1.
     QList<QDate> datBehTag; ///< The treatment days.
     typSuFil udtSuAdre;     ///< The address list's type-ahead.

@@ -139,6 +139,20 @@ private slots:
         QCOMPARE(program.list8.previewIndent(), QMargins(82, -2, 60, 4));
     }
 
+    // Not the settings file's defaults: the six lists count what doesn't convert as 0, the record list keeps
+    // its own.
+    void unreadableNumbersCountAsNothing()
+    {
+        Program program({"Layout/KraZei=viele", "Layout/FntFar=rot"});
+        program.records.setPreviewLineCount(2);
+        SInit(program.state, program.controls);
+        for (const ListView *list : program.six) {
+            QCOMPARE(list->previewLineCount(), 0);
+            QCOMPARE(list->textColor(), QColor(Qt::black));
+        }
+        QCOMPARE(program.records.previewLineCount(), 2);
+    }
+
     void calendarKind_data()
     {
         QTest::addColumn<QString>("KalAnz");
@@ -173,8 +187,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::newRow("set") << "450" << false << 90;
         QTest::newRow("automatic") << "450" << true << CalendarOptions::AutomaticWidth;
-        QTest::newRow("unreadable") << "breit" << false << 60;
-        QTest::newRow("too large") << "40000" << false << 60;
+        QTest::newRow("unreadable") << "breit" << false << 0;
+        QTest::newRow("too large") << "40000" << false << 0;
     }
 
     void timeColumn()

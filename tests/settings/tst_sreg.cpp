@@ -1,3 +1,4 @@
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
 #include "settings/helpers.h"
@@ -77,6 +78,25 @@ private slots:
         }
         QCOMPARE(value("Formular", "Uberwe"),
                  programPath(m_home->path()).toLower() + R"(\programm\formulare\überweisung.crd)");
+    }
+
+    // defaults.ini holds what a first start writes, in its order. In it {data}, {documents} and {program}
+    // stand for those folders; the values of {screen} follow the screen and are tested below.
+    void firstStartWritesEachDefault()
+    {
+        SReg(m_state);
+        const QString home = programPath(m_home->path()).toLower();
+        const QStringList wanted = QString::fromUtf8(bytesOf(QFINDTESTDATA("defaults.ini")))
+                                       .replace("{data}", home + R"(\documents\praxisdaten\)")
+                                       .replace("{documents}", home + R"(\documents\)")
+                                       .replace("{program}", home + R"(\programm\)")
+                                       .split('\n', Qt::SkipEmptyParts);
+        QStringList written = fromCodePage(bytesOf(m_path)).split("\r\n", Qt::SkipEmptyParts);
+        for (qsizetype line = 0; line < std::min(wanted.size(), written.size()); ++line) {
+            if (wanted[line].endsWith("={screen}"))
+                written[line] = written[line].section('=', 0, 0) + "={screen}";
+        }
+        QCOMPARE(written, wanted);
     }
 
     void withoutDocumentsUsesTheProgramFolder()
