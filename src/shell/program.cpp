@@ -16,6 +16,7 @@
 #include "shell/recordentrybar.h"
 #include "shell/sopn.h"
 #include "shell/viewswitch.h"
+#include "shell/viewtable.h"
 
 #include <QImageReader>
 #include <QToolButton>
@@ -141,7 +142,8 @@ void Program::setUpInterface()
     SSpLa2(state, lists);
     SSpLa8(state, lists);
     SSpLaK(state, lists);
-    SSpLa(state, lists);
+    // No list has been shown yet that could hold the columns of another view.
+    SSpLa(state, lists, columnsOf(state.lngAktAns), {});
     QObject::connect(new ListEvents(state, lists, &window), &ListEvents::layoutChanged, &window,
                      &frmMain::saveLayout);
 }
