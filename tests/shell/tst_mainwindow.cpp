@@ -269,6 +269,21 @@ private slots:
         QCOMPARE(program.messages, QStringList());
     }
 
+    void everySetUpFindsTheColumnsThatItNames()
+    {
+        QList<RunningProgram::Setting> settings = {{"Layout", "GrdZei", "-1"}};
+        for (const char *key : {"KrSteu", "FakAnz", "ZeiAnz", "ManAnz"})
+            settings.append({"Layout", key, "-1"});
+        settings.append({"System", "GesAn2", "-1"});
+        RunningProgram program(settings);
+        for (const View &view : allViews()) {
+            program.goTo(view.id);
+            for (int toggle = 0; toggle < 2; ++toggle)
+                emit program.window().comBar01->executed(CmdId::Pagebreak);
+        }
+        QCOMPARE(program.messages, QStringList());
+    }
+
     void eachSearchBarHasItsOwnSetting()
     {
         const std::pair<const char *, int> settings[] = {{"SuAdre", 9110}, {"SuMand", 9111}, {"SuRech", 9130},
