@@ -10,6 +10,7 @@ using enum PanId;
 using enum TabId;
 using enum View::Control;
 using enum View::Entry;
+using namespace ColumnTables;
 
 constexpr PanId listPane[] = {PanLiUn};
 constexpr PanId recordPanes[] = {PanTop2};
@@ -22,18 +23,17 @@ constexpr PanId remedies[] = {PanKatRE};
 constexpr PanId laboratory[] = {PanKatPE};
 constexpr PanId templates[] = {PanKatTE};
 
-constexpr const ColumnTable *addressColumns[] = {&ColumnTables::addresses};
-constexpr const ColumnTable *recordColumns[] = {&ColumnTables::recordEntries};
-constexpr const ColumnTable *invoicePositionColumns[] = {&ColumnTables::recordEntries,
-                                                         &ColumnTables::paneInvoices};
-constexpr const ColumnTable *formColumns[] = {&ColumnTables::forms};
-constexpr const ColumnTable *invoiceColumns[] = {&ColumnTables::invoices};
-constexpr const ColumnTable *openItemColumns[] = {&ColumnTables::openItems};
-constexpr const ColumnTable *bookingColumns[] = {&ColumnTables::bookings};
-constexpr const ColumnTable *appointmentColumns[] = {&ColumnTables::appointments};
-constexpr const ColumnTable *reportColumns[] = {&ColumnTables::labReports, &ColumnTables::labResults};
-constexpr const ColumnTable *orderColumns[] = {&ColumnTables::labOrders, &ColumnTables::labFees};
-constexpr const ColumnTable *groupColumns[] = {&ColumnTables::catalogueGroups};
+constexpr const ColumnTable *addressColumns[] = {&addresses};
+constexpr const ColumnTable *recordColumns[] = {&recordEntries};
+constexpr const ColumnTable *invoicePositionColumns[] = {&recordEntries, &paneInvoices};
+constexpr const ColumnTable *formColumns[] = {&forms};
+constexpr const ColumnTable *invoiceColumns[] = {&invoices};
+constexpr const ColumnTable *openItemColumns[] = {&openItems};
+constexpr const ColumnTable *bookingColumns[] = {&bookings};
+constexpr const ColumnTable *appointmentColumns[] = {&appointments};
+constexpr const ColumnTable *reportColumns[] = {&labReports, &labResults};
+constexpr const ColumnTable *orderColumns[] = {&labOrders, &labFees};
+constexpr const ColumnTable *groupColumns[] = {&catalogueGroups};
 
 constexpr View::PaneFlag pane01{&State::blnPane01, "Pane01"};
 constexpr View::PaneFlag pane02{&State::blnPane02, "Pane02"};

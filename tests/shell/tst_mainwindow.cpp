@@ -238,6 +238,30 @@ private slots:
         QCOMPARE(program.messages, QStringList());
     }
 
+    void saveLayoutKeepsTheLayoutOfTheViewsList()
+    {
+        const std::map<int, QString> expected = {
+            {9110, "RepCo1"}, {9111, "RepCo1"}, {9122, "RepCo8"}, {9130, "RepCo2"},  {9131, "RepCo3"},
+            {9132, "RepCo4"}, {9133, "RepCo4"}, {9141, "RepCo9"}, {9150, "RepCo5a"}, {9151, "RepCo5c"},
+        };
+        const QStringList sections = {"RepCo1",  "RepCo2",  "RepCo3", "RepCo4",
+                                      "RepCo5a", "RepCo5c", "RepCo8", "RepCo9"};
+        RunningProgram program;
+        for (const View &view : allViews()) {
+            program.goTo(view.id);
+            for (const QString &section : sections)
+                IniWrSt(program.state().strIniPfa, section, "SSpLa" + section.mid(5), "");
+            emit program.window().comBar01->executed(CmdId::SaveLayout);
+            QStringList written;
+            for (const QString &section : sections) {
+                if (!program.setting(section, "SSpLa" + section.mid(5)).isEmpty())
+                    written << section;
+            }
+            const auto row = expected.find(toInt(view.id));
+            QCOMPARE(written.join(' '), row == expected.end() ? QString() : row->second);
+        }
+    }
+
     void lineWrapBreaksTheViewsColumns_data()
     {
         QTest::addColumn<int>("view");
