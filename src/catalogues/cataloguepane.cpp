@@ -77,9 +77,13 @@ const CataloguePane::Controls &CataloguePane::controls()
 {
     if (!m_controls.bars) {
         createControls();
-        FKonf(m_options, *m_controls.list, m_controls.picker);
-        FDaKo(m_state, m_catalogue, *m_controls.bars);
-        FSpal(m_options, m_catalogue, *m_controls.list);
+        // A set-up that fails is left out, and the pane shows without it.
+        const auto setUp = [this](const char *procedure, const auto &step) {
+            ErrorTrap(procedure, m_state.blnGlDbug)(step);
+        };
+        setUp("FKonf", [&] { FKonf(m_options, *m_controls.list, m_controls.picker); });
+        setUp("FDaKo", [&] { FDaKo(m_state, m_catalogue, *m_controls.bars); });
+        setUp("FSpal", [&] { FSpal(m_options, m_catalogue, *m_controls.list); });
         // Only now, so that the picker's first selection doesn't replace the treatment days.
         connectControls();
     }

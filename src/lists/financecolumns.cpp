@@ -99,6 +99,7 @@ constexpr ListColumn bookingColumns[] = {
 } // namespace
 
 constexpr ColumnTable invoices = {
+    .list = ListId::repCont4,
     .columns = invoiceColumns,
     .commonOptions = ReadOnly,
     .wrapItem = 6,
@@ -107,6 +108,7 @@ constexpr ColumnTable invoices = {
 };
 
 constexpr ColumnTable openItems = {
+    .list = ListId::repCont1,
     .columns = openItemColumns,
     .commonOptions = ReadOnly,
     .wrapItem = 2,
@@ -115,6 +117,7 @@ constexpr ColumnTable openItems = {
 };
 
 constexpr ColumnTable bookings = {
+    .list = ListId::repCont1,
     .columns = bookingColumns,
     .commonOptions = ReadOnly,
     .wrapItem = 2,

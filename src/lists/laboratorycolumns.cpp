@@ -111,6 +111,7 @@ constexpr ListColumn feeColumns[] = {
 } // namespace
 
 constexpr ColumnTable labReports = {
+    .list = ListId::repCont5,
     .columns = reportColumns,
     .commonOptions = ReadOnly | NotSortable,
     .wrapItem = 3,
@@ -119,12 +120,14 @@ constexpr ColumnTable labReports = {
 };
 
 constexpr ColumnTable labResults = {
+    .list = ListId::repCont6,
     .columns = resultColumns,
     .commonOptions = NotSortable,
     .wrapItem = 2,
 };
 
 constexpr ColumnTable labOrders = {
+    .list = ListId::repCont5,
     .columns = orderColumns,
     .commonOptions = ReadOnly | NotSortable,
     .wrapItem = 5,
@@ -133,6 +136,7 @@ constexpr ColumnTable labOrders = {
 };
 
 constexpr ColumnTable labFees = {
+    .list = ListId::repCont6,
     .columns = feeColumns,
     .commonOptions = NotSortable,
     .wrapItem = 5,

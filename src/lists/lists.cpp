@@ -9,6 +9,8 @@
 #include "settings/settingsreader.h"
 #include "state/state.h"
 
+#include <algorithm>
+
 using namespace ColumnTables;
 
 namespace {
@@ -18,7 +20,7 @@ void buildColumns(ListView &list, const ColumnTable &table)
 {
     list.setRecords({});
     list.setColumns(table.columns, table.commonOptions);
-    if (table.wrapItem && !list.hasFixedRowHeight())
+    if (table.wrapItem && table.wrapsWhenBuilt && !list.hasFixedRowHeight())
         list.setColumnOptions(*table.wrapItem, ListColumn::WordBreak | ListColumn::MultiLine);
 }
 
@@ -64,33 +66,25 @@ QList<ListChoice> choicesOf(const QList<QStringList> &table, int captionField, c
     return choices;
 }
 
-void writeListLayout(const State &state, const Lists &lists)
-{
-    switch (state.lngAktAns) {
-    case TabId::Adressen:
-    case TabId::Mandanten:
-        return writeLayout(state, lists.repCont2, addresses);
-    case TabId::Patientenrechnung:
-        return writeLayout(state, lists.repCont3, paneInvoices);
-    case TabId::Rechnungen:
-        return writeLayout(state, lists.repCont4, invoices);
-    case TabId::OffenePosten:
-        return writeLayout(state, lists.repCont1, openItems);
-    case TabId::Buchungsjournal:
-    case TabId::Kassenbuch:
-        return writeLayout(state, lists.repCont1, bookings);
-    case TabId::Terminliste:
-        return writeLayout(state, lists.repCont1, appointments);
-    case TabId::Laborberichte:
-        return writeLayout(state, lists.repCont5, labReports);
-    case TabId::Laborauftraege:
-        return writeLayout(state, lists.repCont5, labOrders);
-    default:
-        return;
-    }
-}
+using SetUp = void (*)(const State &, const Lists &);
+
+/// The column sets that views share out among the lists, and the set-ups that build them on entry.
+constexpr std::pair<const ColumnTable *, SetUp> sharedSets[] = {
+    {&openItems, SSpLa3},   {&bookings, SSpLa4},    {&appointments, SSpLa9},
+    {&labReports, SSpLa5a}, {&labResults, SSpLa5b}, {&labOrders, SSpLa5c},
+    {&labFees, SSpLa5d},    {&forms, SSpLa6},       {&recordEntries, SSpLa7},
+};
+
+/// The column sets that only the start builds. Their lists carry them in every view.
+constexpr const ColumnTable *lastingSets[] = {&addresses, &invoices, &paneInvoices};
 
 } // namespace
+
+ListView &Lists::operator[](ListId list) const
+{
+    ListView *const all[] = {&repCont1, &repCont2, &repCont3, &repCont4, &repCont5, &repCont6, &repCont8};
+    return *all[static_cast<int>(list)];
+}
 
 void SSpLa1(const State &state, const Lists &lists)
 {
@@ -184,39 +178,45 @@ void SSpLaK(const State &state, const Lists &lists)
     lists.repCont8.setColumnOptions(0, ListColumn::AlignTop, !lists.repCont8.hasFixedRowHeight());
 }
 
-void SSpLa(const State &state, const Lists &lists)
+void SSpLa(const State &state, const Lists &lists, ColumnSets sets, const QList<ListView *> &shows)
 {
-    switch (state.lngAktAns) {
-    case TabId::Krankenblatt:
-    case TabId::Patientenrechnung:
-        return SSpLa7(state, lists);
-    case TabId::Belege:
-        return SSpLa6(state, lists);
-    case TabId::OffenePosten:
-        return SSpLa3(state, lists);
-    case TabId::Buchungsjournal:
-    case TabId::Kassenbuch:
-        return SSpLa4(state, lists);
-    case TabId::Terminliste:
-        return SSpLa9(state, lists);
-    case TabId::Laborberichte:
-        SSpLa5a(state, lists);
-        return SSpLa5b(state, lists);
-    case TabId::Laborauftraege:
-        SSpLa5c(state, lists);
-        return SSpLa5d(state, lists);
-    default:
-        return;
+    const ErrorTrap trap("SSpLa", state.blnGlDbug);
+    for (const ColumnTable *set : sets) {
+        const auto *shared =
+            std::ranges::find(sharedSets, set, &std::pair<const ColumnTable *, SetUp>::first);
+        if (shared != std::end(sharedSets))
+            trap([&] { shared->second(state, lists); });
+    }
+    for (ListView *list : shows) {
+        if (std::ranges::none_of(sets, [&](const ColumnTable *set) { return &lists[set->list] == list; })) {
+            list->setRecords({});
+            list->setColumns({});
+        }
     }
 }
 
-void SSpSav(const State &state, const Lists &lists, const DockingManager &dcpDoc01)
+void SSpSav(const State &state, const Lists &lists, const DockingManager &dcpDoc01, ColumnSets sets)
 {
     const ErrorTrap trap("SSpSav", state.blnGlDbug);
     trap([&] {
         writeTogether(state.strIniPfa, [&] {
             IniWrSt(state.strIniPfa, "DocPan", "PanLay", dcpDoc01.layoutText());
-            writeListLayout(state, lists);
+            for (const ColumnTable *set : sets) {
+                if (set->section)
+                    writeLayout(state, lists[set->list], *set);
+            }
         });
     });
+}
+
+QHash<const ListView *, int> wrapColumns(const Lists &lists, ColumnSets sets)
+{
+    QHash<const ListView *, int> items;
+    for (const ColumnSets some : {ColumnSets(lastingSets), sets}) {
+        for (const ColumnTable *set : some) {
+            if (set->wrapItem)
+                items.insert(&lists[set->list], *set->wrapItem);
+        }
+    }
+    return items;
 }

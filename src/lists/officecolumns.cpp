@@ -80,6 +80,7 @@ constexpr ListColumn groupColumns[] = {
 } // namespace
 
 constexpr ColumnTable addresses = {
+    .list = ListId::repCont2,
     .columns = addressColumns,
     .commonOptions = ReadOnly,
     .wrapItem = 2,
@@ -88,6 +89,7 @@ constexpr ColumnTable addresses = {
 };
 
 constexpr ColumnTable appointments = {
+    .list = ListId::repCont1,
     .columns = appointmentColumns,
     .commonOptions = ReadOnly,
     .wrapItem = 4,
@@ -96,6 +98,7 @@ constexpr ColumnTable appointments = {
 };
 
 constexpr ColumnTable catalogueGroups = {
+    .list = ListId::repCont8,
     .columns = groupColumns,
     .commonOptions = ReadOnly,
     .wrapItem = 2,

@@ -140,12 +140,14 @@ constexpr ListColumn formColumns[] = {
 } // namespace
 
 constexpr ColumnTable recordEntries = {
+    .list = ListId::repCont6,
     .columns = entryColumns,
     .commonOptions = NotSortable,
     .wrapItem = 8,
 };
 
 constexpr ColumnTable paneInvoices = {
+    .list = ListId::repCont3,
     .columns = paneInvoiceColumns,
     .commonOptions = ReadOnly | NotSortable,
     .wrapItem = 11,
@@ -154,8 +156,11 @@ constexpr ColumnTable paneInvoices = {
 };
 
 constexpr ColumnTable forms = {
+    .list = ListId::repCont5,
     .columns = formColumns,
     .commonOptions = ReadOnly,
+    .wrapItem = 54,
+    .wrapsWhenBuilt = false,
 };
 
 } // namespace ColumnTables

@@ -30,36 +30,6 @@ constexpr DisplayOption displayOptions[] = {
 };
 // clang-format on
 
-/// The item index of the column of \a list that breaks its text into lines in \a view.
-std::optional<int> wrapColumn(const LookControls &controls, const ListView &list, TabId view)
-{
-    using enum TabId;
-    constexpr std::optional<TabId> anyView;
-
-    // clang-format off
-    const struct { const ListView &list; std::optional<TabId> view; int item; } rows[] = {
-        {controls.repCont1, OffenePosten,     2}, // Patient
-        {controls.repCont1, Buchungsjournal,  2}, // Buchungstext
-        {controls.repCont1, Kassenbuch,       2}, // Buchungstext
-        {controls.repCont1, Terminliste,      4}, // Betreff
-        {controls.repCont2, anyView,          2}, // Kurzbezeichnung
-        {controls.repCont3, anyView,         11}, // Patient
-        {controls.repCont4, anyView,          6}, // Patient
-        {controls.repCont5, Belege,          54}, // Name
-        {controls.repCont5, Laborberichte,    3}, // Auftraggeber
-        {controls.repCont5, Laborauftraege,   5}, // Auftraggeber
-        {controls.repCont8, Eintraege,        2}, // Bezeichnung
-        {controls.repCont8, Ketten,           2}, // Bezeichnung
-    };
-    // clang-format on
-
-    for (const auto &row : rows) {
-        if (&row.list == &list && row.view.value_or(view) == view)
-            return row.item;
-    }
-    return {};
-}
-
 void toggleSetting(State &state, ActionTable &objAktion, const DisplayOption &option, const ErrorTrap &trap)
 {
     // The rows are shaded by the variable, so that is what counts for this option.
@@ -73,13 +43,13 @@ void toggleSetting(State &state, ActionTable &objAktion, const DisplayOption &op
         state.*option.variable = !wasOn;
 }
 
-void toggleList(ListView &list, int command, std::optional<int> wrapItem)
+void toggleList(ListView &list, int command, const QHash<const ListView *, int> &wrapColumns)
 {
     switch (command) {
     case CmdId::Pagebreak:
         list.setFixedRowHeight(!list.hasFixedRowHeight());
-        if (!list.hasFixedRowHeight() && wrapItem)
-            list.setColumnOptions(*wrapItem, ListColumn::WordBreak);
+        if (!list.hasFixedRowHeight() && wrapColumns.contains(&list))
+            list.setColumnOptions(wrapColumns[&list], ListColumn::WordBreak);
         break;
     case CmdId::Groupheader:
         list.setGroupByBoxVisible(!list.isGroupByBoxVisible());
@@ -96,7 +66,8 @@ void toggleList(ListView &list, int command, std::optional<int> wrapItem)
 
 } // namespace
 
-void SGrLa(State &state, const LookControls &controls, const QString &key)
+void SGrLa(State &state, const LookControls &controls, const QString &key,
+           const QHash<const ListView *, int> &wrapColumns)
 {
     const ErrorTrap trap("SGrLa", state.blnGlDbug);
     const Switching guard(state, *controls.repCont1.window(), Switching::Busy);
@@ -106,7 +77,7 @@ void SGrLa(State &state, const LookControls &controls, const QString &key)
     if (option != std::end(displayOptions)) {
         toggleSetting(state, controls.objAktion, *option, trap);
         for (ListView *list : controls.ordinaryLists())
-            trap([&] { toggleList(*list, option->command, wrapColumn(controls, *list, state.lngAktAns)); });
+            trap([&] { toggleList(*list, option->command, wrapColumns); });
     }
     for (ListView *list : controls.ordinaryLists())
         list->redraw();

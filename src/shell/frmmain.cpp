@@ -115,20 +115,15 @@ void frmMain::SPosi()
         free.setRect(0, top, free.width(), between);
     }
 
-    const std::pair<View::Control, QWidget *> fillers[] = {
-        {View::List1, repCont1},     {View::List2, repCont2},       {View::List4, repCont4},
-        {View::List6, repCont6},     {View::List8, repCont8},       {View::Calendar, calCont1},
-        {View::Documents, frmRahm3}, {View::PrintedForm, frmRahm4}, {View::PrintedForm, frmRahm5},
-    };
-    for (const auto &[control, widget] : fillers) {
-        if (view->shows(control))
-            widget->setGeometry(free);
+    for (const ViewControl &control : viewControls(m_forms)) {
+        if (control.fills && view->shows(control.flag))
+            control.widget->setGeometry(free);
     }
 }
 
 void frmMain::saveLayout()
 {
-    SSpSav(m_state, m_forms.lists(), *dcpDoc01);
+    SSpSav(m_state, m_forms.lists(), *dcpDoc01, columnsOf(m_state.lngAktAns));
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -195,7 +190,8 @@ void frmMain::FComm(int id)
     case Handler::None:
         break;
     case Handler::DisplayToggle:
-        SGrLa(m_state, m_forms.lookControls(), command->displayOption);
+        SGrLa(m_state, m_forms.lookControls(), command->displayOption,
+              wrapColumns(m_forms.lists(), columnsOf(m_state.lngAktAns)));
         break;
     case Handler::SaveLayout:
         saveLayout();
@@ -211,13 +207,14 @@ void frmMain::dcpDoc01_PaneAction(DockingManager::Action action, int paneId)
     if (m_state.blnBeschf)
         return;
 
+    const View *view = findView(m_state.lngAktAns);
     if (action == DockingManager::Action::Expanded) {
-        if (m_state.lngAktAns == TabId::Patientenrechnung)
-            m_state.intKatPan = PanId{paneId};
+        if (view && view->frontPane)
+            m_state.*view->frontPane = PanId{paneId};
         return;
     }
 
-    if (const View *view = findView(m_state.lngAktAns); view && view->paneFlag.variable) {
+    if (view && view->paneFlag.variable) {
         const bool autoHidden = action == DockingManager::Action::Unpinned;
         m_state.*view->paneFlag.variable = autoHidden;
         const ErrorTrap trap("dcpDoc01_PaneAction", m_state.blnGlDbug);

@@ -5,6 +5,7 @@
 #include "lists/listevents.h"
 #include "panes/sdocp.h"
 #include "panes/slayo.h"
+#include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "settings/baswindow.h"
 #include "settings/clsfenster.h"
@@ -16,9 +17,12 @@
 #include "shell/recordentrybar.h"
 #include "shell/sopn.h"
 #include "shell/viewswitch.h"
+#include "shell/viewtable.h"
 
 #include <QImageReader>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -128,21 +132,27 @@ void Program::setUpInterface()
     window.setWindowIcon(windowIcon(state));
 
     const CommandTables tables = SMeLi();
-    SLayo(state, window, window.comBar01->actionTable(), 0);
-    SMenu(state, tables, *window.comBar01, *window.imgManag, *window.frmRahm1->btnDatu1);
-    SDocp(state, *window.dcpDoc01, *window.comBar01, *window.imgManag,
-          [this](PanId pane) { return &forms.form(pane); });
-    SInit(state, forms.lookControls());
-    STask(state, forms);
-    SOpn(state, forms);
-    SBuSt(state, forms);
+    const auto formOf = [this](PanId pane) { return &forms.form(pane); };
+    const std::function<void()> setUps[] = {
+        [&] { SLayo(state, window, window.comBar01->actionTable(), 0); },
+        [&] { SMenu(state, tables, *window.comBar01, *window.imgManag, *window.frmRahm1->btnDatu1); },
+        [&] { SDocp(state, *window.dcpDoc01, *window.comBar01, *window.imgManag, formOf); },
+        [&] { SInit(state, forms.lookControls()); },
+        [&] { STask(state, forms); },
+        [&] { SOpn(state, forms); },
+        [&] { SBuSt(state, forms); },
+        [&] { SSpLa1(state, forms.lists()); },
+        [&] { SSpLa2(state, forms.lists()); },
+        [&] { SSpLa8(state, forms.lists()); },
+        [&] { SSpLaK(state, forms.lists()); },
+        // No list has been shown yet that could hold the columns of another view.
+        [&] { SSpLa(state, forms.lists(), columnsOf(state.lngAktAns), {}); },
+    };
+    // A set-up that fails is left out, and the program starts without it.
+    const ErrorTrap trap("Main", state.blnGlDbug);
+    for (const std::function<void()> &setUp : setUps)
+        trap(setUp);
 
-    const Lists lists = forms.lists();
-    SSpLa1(state, lists);
-    SSpLa2(state, lists);
-    SSpLa8(state, lists);
-    SSpLaK(state, lists);
-    SSpLa(state, lists);
-    QObject::connect(new ListEvents(state, lists, &window), &ListEvents::layoutChanged, &window,
+    QObject::connect(new ListEvents(state, forms.lists(), &window), &ListEvents::layoutChanged, &window,
                      &frmMain::saveLayout);
 }

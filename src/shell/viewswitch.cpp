@@ -31,40 +31,29 @@ using enum PanId;
 constexpr PanId viewPanes[] = {PanLiUn,  PanTop1,  PanTop2,  PanTop3,  PanKatDE, PanKatGE, PanKatBE,
                                PanKatME, PanKatLE, PanKatAE, PanKatTE, PanKatRE, PanKatPE};
 
-void applyControls(const View &view, Forms &forms)
+/// The lists among \a controls that \a view shows.
+QList<ListView *> shownLists(const View &view, const QList<ViewControl> &controls)
+{
+    QList<ListView *> lists;
+    for (const ViewControl &control : controls) {
+        auto *list = qobject_cast<ListView *>(control.widget);
+        if (list && view.shows(control.flag) && view.sets(control.flag))
+            lists.append(list);
+    }
+    return lists;
+}
+
+void applyControls(const View &view, const QList<ViewControl> &controls)
 {
     // What goes is hidden last, so that it can leave the focus to what takes its place.
     QWidgetList going;
-    const auto apply = [&](View::Control control, QWidget *widget) {
-        if (view.shows(control))
-            widget->show();
+    for (const ViewControl &control : controls) {
+        if (!view.sets(control.flag))
+            continue;
+        if (view.shows(control.flag))
+            control.widget->show();
         else
-            going.append(widget);
-    };
-
-    const frmMain &window = forms.mainWindow();
-    apply(View::EntryBar, window.frmRahm1);
-    apply(View::Totals, window.frmRahm2);
-    apply(View::Documents, window.frmRahm3);
-    apply(View::PrintedForm, window.frmRahm4);
-    apply(View::List1, window.repCont1);
-    apply(View::List2, window.repCont2);
-    apply(View::List4, window.repCont4);
-    apply(View::List6, window.repCont6);
-    apply(View::List8, window.repCont8);
-    apply(View::Calendar, window.calCont1);
-    apply(View::PatientFields, forms.patient().txtDeta2);
-    apply(View::PatientFields, forms.patient().txtDeta4);
-    apply(View::AddressTree, forms.adresse().trvList1);
-    apply(View::CatalogueTree, forms.kataloge().trvList2);
-
-    if (view.opens(PanLiUn)) {
-        apply(View::List3, forms.listPane().repCont3);
-        apply(View::List5, forms.listPane().repCont5);
-    }
-    if (view.shows(View::MonthPicker | View::TerminFrame)) {
-        apply(View::MonthPicker, forms.termin().dtpDatu7);
-        apply(View::TerminFrame, forms.termin().frmRahm1);
+            going.append(control.widget);
     }
     std::ranges::for_each(going, &QWidget::hide);
 }
@@ -81,13 +70,11 @@ void applyPaneFlag(const View &view, const State &state, DockingManager &dcpDoc0
         trap([&] { dcpDoc01.pane(toInt(pane)).setAutoHidden(state.*view.paneFlag.variable); });
 }
 
-void setUpOnEntry(const View &view, const State &state, Forms &forms)
+void setUpOnEntry(const View &view, const State &state, Forms &forms, const QList<ViewControl> &controls)
 {
+    SSpLa(state, forms.lists(), view.columns, shownLists(view, controls));
     switch (view.entry) {
     case View::Entry::Nothing:
-        break;
-    case View::Entry::Columns:
-        SSpLa(state, forms.lists());
         break;
     case View::Entry::CalendarKind:
         applyCalendarKind(*forms.mainWindow().calCont1, state.intKalAnz);
@@ -100,6 +87,33 @@ void setUpOnEntry(const View &view, const State &state, Forms &forms)
 }
 
 } // namespace
+
+QList<ViewControl> viewControls(Forms &forms)
+{
+    const frmMain &window = forms.mainWindow();
+    // clang-format off
+    return {
+        {View::EntryBar,      window.frmRahm1},
+        {View::Totals,        window.frmRahm2},
+        {View::Documents,     window.frmRahm3, true},
+        {View::PrintedForm,   window.frmRahm4, true},
+        {View::List1,         window.repCont1, true},
+        {View::List2,         window.repCont2, true},
+        {View::List4,         window.repCont4, true},
+        {View::List6,         window.repCont6, true},
+        {View::List8,         window.repCont8, true},
+        {View::Calendar,      window.calCont1, true},
+        {View::PatientFields, forms.patient().txtDeta2},
+        {View::PatientFields, forms.patient().txtDeta4},
+        {View::AddressTree,   forms.adresse().trvList1},
+        {View::CatalogueTree, forms.kataloge().trvList2},
+        {View::List3,         forms.listPane().repCont3},
+        {View::List5,         forms.listPane().repCont5},
+        {View::MonthPicker,   forms.termin().dtpDatu7},
+        {View::TerminFrame,   forms.termin().frmRahm1},
+    };
+    // clang-format on
+}
 
 void applyToolBars(const State &state, Forms &forms)
 {
@@ -115,13 +129,14 @@ void SButt(State &state, Forms &forms)
     frmMain &window = forms.mainWindow();
     DockingManager &dcpDoc01 = *window.dcpDoc01;
     const View *view = findView(state.lngAktAns);
+    const QList<ViewControl> controls = viewControls(forms);
 
     applyToolBars(state, forms);
     if (view) {
-        applyControls(*view, forms);
+        applyControls(*view, controls);
         openPanes(*view, dcpDoc01, trap);
-        if (view->id == TabId::Patientenrechnung)
-            trap([&] { dcpDoc01.pane(toInt(state.intKatPan)).select(); });
+        if (view->frontPane)
+            trap([&] { dcpDoc01.pane(toInt(state.*view->frontPane)).select(); });
         applyPaneFlag(*view, state, dcpDoc01, trap);
     }
 
@@ -135,7 +150,7 @@ void SButt(State &state, Forms &forms)
         state.strAktKno = view->addressNode;
     }
     if (view && state.strLetAns.toInt() != toInt(view->id))
-        setUpOnEntry(*view, state, forms);
+        trap([&] { setUpOnEntry(*view, state, forms, controls); });
     if (state.blnTimAkt)
         WindowTime(state, 3);
 }
@@ -147,7 +162,7 @@ void SBuSt(const State &state, Forms &forms)
 
     trap([&] { dcpDoc01.pane(toInt(PanTask)).setClosed(false); });
     if (const View *view = findView(state.lngAktAns)) {
-        applyControls(*view, forms);
+        applyControls(*view, viewControls(forms));
         openPanes(*view, dcpDoc01, trap);
         applyPaneFlag(*view, state, dcpDoc01, trap);
     }

@@ -1,10 +1,24 @@
 #pragma once
 
-#include "state/ids.h"
+#include "shell/viewtable.h"
+
+#include <QList>
 
 class Forms;
+class QWidget;
 class RibbonBar;
 struct State;
+
+/// A control that views show and hide.
+struct ViewControl
+{
+    View::Control flag;
+    QWidget *widget;
+    bool fills = false; ///< Takes what the record-entry bar and the totals leave of the main area.
+};
+
+/// All controls that views show and hide.
+QList<ViewControl> viewControls(Forms &forms);
 
 /// Applies the current view: its toolbars, controls and panes, the layout of the main area and, if the
 /// view has really changed, its columns. The caller holds a Switching guard.

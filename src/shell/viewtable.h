@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/lists.h"
 #include "state/state.h"
 
 #include <span>
@@ -31,8 +32,8 @@ struct View
         TerminFrame = 1 << 16, ///< frmSC_Termin's frmRahm1
     };
 
-    /// What is set up when the view is entered from another one.
-    enum class Entry { Nothing, Columns, CalendarKind, Catalogue };
+    /// What is set up, besides the columns, when the view is entered from another one.
+    enum class Entry { Nothing, CalendarKind, Catalogue };
 
     /// The setting that keeps whether the view's catalogue panes are auto-hidden.
     struct PaneFlag
@@ -49,9 +50,13 @@ struct View
     bool State::*searchBar = nullptr; ///< Whether the search toolbar shows.
     bool letterBar = false;
     const char *addressNode = nullptr; ///< The node of the address tree that it selects.
+    ColumnSets columns = {};           ///< Those of the lists that it shows; a list without one has none.
+    PanId State::*frontPane = nullptr; ///< Which catalogue pane it brings to the front, as the user left it.
     Entry entry = Entry::Nothing;
 
     bool shows(unsigned anyOf) const { return controls & anyOf; }
+    /// Whether it shows or hides \a control, or leaves it as it is.
+    bool sets(Control control) const;
     bool opens(PanId pane) const;
 };
 
@@ -60,6 +65,9 @@ std::span<const View> allViews();
 
 /// Null if \a id is no view.
 const View *findView(TabId id);
+
+/// The column sets of the view \a id; none if it is no view.
+ColumnSets columnsOf(TabId id);
 
 /// The module whose ribbon carries the tab of \a view.
 ShtId moduleOf(TabId view);

@@ -1,5 +1,6 @@
 #include "controls/docking/dockingmanager.h"
 #include "controls/list/listview.h"
+#include "lists/columntables.h"
 #include "lists/frmdpliun.h"
 #include "lists/listevents.h"
 #include "lists/lists.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 
 using enum TabId;
+using namespace ColumnTables;
 
 namespace {
 
@@ -64,12 +66,17 @@ struct Program
         return *all[number];
     }
 
-    void start(TabId view)
+    /// Starts in \a view, which has the column \a sets.
+    void start(TabId view, const QList<const ColumnTable *> &sets = {})
     {
         state.lngAktAns = view;
-        for (const auto setUp : {SSpLa1, SSpLa2, SSpLa8, SSpLaK, SSpLa})
+        viewSets = sets;
+        for (const auto setUp : {SSpLa1, SSpLa2, SSpLa8, SSpLaK})
             setUp(state, lists);
+        SSpLa(state, lists, viewSets, {});
     }
+
+    void save(const DockingManager &dcpDoc01 = DockingManager()) { SSpSav(state, lists, dcpDoc01, viewSets); }
 
     /// Shows a list, with the focus in it, and returns the window that takes the user's input.
     QWindow *activate(ListView &list)
@@ -90,11 +97,13 @@ struct Program
     frmDPLiUn pane{state};
     const Lists lists{repCont1, repCont2, *pane.repCont3, repCont4, *pane.repCont5, repCont6, repCont8};
     ListEvents events{state, lists};
+    QList<const ColumnTable *> viewSets;
 };
 
 struct Expected
 {
     TabId view;
+    const ColumnTable *table;
     int list;
     int count;
     int totalWidth;
@@ -106,19 +115,19 @@ struct Expected
 
 // clang-format off
 constexpr Expected columnSets[] = {
-    {Mandanten,         2, 26, 1450,  2, true,  "1",  "Kurzbezeichnung|Geboren|Name|Vorname|Straße|PLZ|Ort|Firma|Privat|Büro|Telefax|Mobil|Email|G|Nr."},
-    {Rechnungen,        4, 29, 1230,  6, true,  "2",  "Rechnung|Datum|T|Patient|Betrag|Laborpreis|Anzahlung|Bezahlt|Fälligkeit|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
-    {Patientenrechnung, 3, 29, 1230, 11, false, "8",  "Rechnung|Datum|Betrag|Fälligkeit|Anzahlung|Bezahlt|T|Patient|Laborpreis|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
-    {OffenePosten,      1, 24, 1050,  2, true,  "3",  "Rechnung|Patient|Datum|Fällig|M|Betrag|Offen|Bezahlt|Einzahlung|Mahnfrist|W|Berichtdatum|Steuer"},
-    {Buchungsjournal,   1, 27, 1280,  2, true,  "4",  "Datum|Buchungstext|Einnahme|Ausgabe|W|Konto|Geldkonto|Rechnung|Beleg|Kontenbezeichnung|Buchungsart|Steuer|Berichtdatum"},
-    {Terminliste,       1, 31,  920,  4, true,  "9",  "Betreff|Startdatum|Von|Bis|Priorität|||Patient|Raum|R|G"},
-    {Laborberichte,     5, 28, 1356,  3, false, "5a", "Auftrag|F|Auftraggeber|Befundart|Name|Vorname|Geboren|B|Labornummer|Eingang|Ausgang|G|Beschreibung|Befundart|B"},
-    {Laborauftraege,    5, 29, 1205,  5, false, "5c", "Auftrag|Datum|D|R|Auftraggeber|Typ|Name|Vorname|Geboren|G|Labornummer|Laborpreis|Gebühren|W|B|BefKosten"},
-    {Laborberichte,     6, 12,  480,  2, false, "",   "Ident|Testbezeichnung|Ergebnis|Grenz|Einheit|Normalwert"},
-    {Laborauftraege,    6, 20,  437,  5, false, "",   "Ident|Ziffer|Testbezeichnung|H|P|K|Betrag|Gesamt"},
-    {Krankenblatt,      6, 22,  538,  8, false, "",   "Datum|Typ|Bezeichnung|"},
-    {Belege,            5, 70,  629, -1, true,  "",   "Datum|D|Name|Vorname|Geboren|Belegvorlage"},
-    {Ketten,            8,  4,  400,  2, true,  "",   "Bezeichnung"},
+    {Mandanten,         &addresses,       2, 26, 1450,  2, true,  "1",  "Kurzbezeichnung|Geboren|Name|Vorname|Straße|PLZ|Ort|Firma|Privat|Büro|Telefax|Mobil|Email|G|Nr."},
+    {Rechnungen,        &invoices,        4, 29, 1230,  6, true,  "2",  "Rechnung|Datum|T|Patient|Betrag|Laborpreis|Anzahlung|Bezahlt|Fälligkeit|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
+    {Patientenrechnung, &paneInvoices,    3, 29, 1230, 11, false, "8",  "Rechnung|Datum|Betrag|Fälligkeit|Anzahlung|Bezahlt|T|Patient|Laborpreis|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
+    {OffenePosten,      &openItems,       1, 24, 1050,  2, true,  "3",  "Rechnung|Patient|Datum|Fällig|M|Betrag|Offen|Bezahlt|Einzahlung|Mahnfrist|W|Berichtdatum|Steuer"},
+    {Buchungsjournal,   &bookings,        1, 27, 1280,  2, true,  "4",  "Datum|Buchungstext|Einnahme|Ausgabe|W|Konto|Geldkonto|Rechnung|Beleg|Kontenbezeichnung|Buchungsart|Steuer|Berichtdatum"},
+    {Terminliste,       &appointments,    1, 31,  920,  4, true,  "9",  "Betreff|Startdatum|Von|Bis|Priorität|||Patient|Raum|R|G"},
+    {Laborberichte,     &labReports,      5, 28, 1356,  3, false, "5a", "Auftrag|F|Auftraggeber|Befundart|Name|Vorname|Geboren|B|Labornummer|Eingang|Ausgang|G|Beschreibung|Befundart|B"},
+    {Laborauftraege,    &labOrders,       5, 29, 1205,  5, false, "5c", "Auftrag|Datum|D|R|Auftraggeber|Typ|Name|Vorname|Geboren|G|Labornummer|Laborpreis|Gebühren|W|B|BefKosten"},
+    {Laborberichte,     &labResults,      6, 12,  480,  2, false, "",   "Ident|Testbezeichnung|Ergebnis|Grenz|Einheit|Normalwert"},
+    {Laborauftraege,    &labFees,         6, 20,  437,  5, false, "",   "Ident|Ziffer|Testbezeichnung|H|P|K|Betrag|Gesamt"},
+    {Krankenblatt,      &recordEntries,   6, 22,  538,  8, false, "",   "Datum|Typ|Bezeichnung|"},
+    {Belege,            &forms,           5, 70,  629, -1, true,  "",   "Datum|D|Name|Vorname|Geboren|Belegvorlage"},
+    {Ketten,            &catalogueGroups, 8,  4,  400,  2, true,  "",   "Bezeichnung"},
 };
 // clang-format on
 
@@ -150,7 +159,7 @@ private slots:
         for (const bool groupByBox : {true, false}) {
             list.setRecords({{}});
             program.state.blnGrdGkp = groupByBox;
-            program.start(set.view);
+            program.start(set.view, {set.table});
 
             int totalWidth = 0;
             for (const ListColumn &column : list.columns())
@@ -178,18 +187,18 @@ private slots:
                            QString("SSpLa") + set.section);
         };
         const bool kept = *set.section;
-        program.start(set.view);
+        program.start(set.view, {set.table});
         QCOMPARE(stored(), kept ? list.layoutText() : QString());
 
         const int item = itemsWith(list, ListColumn::Resizable).value(0, set.wrapItem);
         const int defaultWidth = list.column(item).width;
         list.setColumnWidth(item, 333);
         const DockingManager dcpDoc01;
-        SSpSav(program.state, program.lists, dcpDoc01);
+        program.save(dcpDoc01);
         QCOMPARE(IniReLa(program.state.strIniPfa, "DocPan", "PanLay"), dcpDoc01.layoutText());
 
         const QByteArray saved = program.file();
-        program.start(set.view);
+        program.start(set.view, {set.table});
         QCOMPARE(list.column(item).width, kept ? 333 : defaultWidth);
         QCOMPARE(program.file(), saved);
     }
@@ -214,13 +223,15 @@ private slots:
     void viewsShareAListButNotItsLayout()
     {
         Program program;
-        program.start(Kassenbuch);
+        program.start(Kassenbuch, {&bookings});
         program.repCont1.setColumnWidth(1, 333);
-        SSpSav(program.state, program.lists, DockingManager());
-        for (const auto &[view, width] :
-             {std::pair(OffenePosten, 110), {Buchungsjournal, 333}, {Uebersicht, 333}}) {
+        program.save();
+        for (const auto &[view, sets, width] :
+             {std::tuple(OffenePosten, QList<const ColumnTable *>{&openItems}, 110),
+              {Buchungsjournal, {&bookings}, 333},
+              {Uebersicht, {}, 333}}) {
             program.state.lngAktAns = view;
-            SSpLa(program.state, program.lists);
+            SSpLa(program.state, program.lists, sets, {});
             QCOMPARE(program.repCont1.column(1).width, width);
         }
     }
@@ -230,8 +241,8 @@ private slots:
         Program program;
         program.state.strIniPfa = programPath(program.folder.path());
         program.state.blnGrdGkp = true;
-        program.start(OffenePosten);
-        SSpSav(program.state, program.lists, DockingManager());
+        program.start(OffenePosten, {&openItems});
+        program.save();
         QCOMPARE(program.repCont1.column(2).width, 220);
         QVERIFY(program.repCont1.isGroupByBoxVisible());
     }
@@ -264,7 +275,7 @@ private slots:
         state.blnGesAn2 = on.contains("GesAn2");
         IniWrSt(state.strIniPfa, "Layout", "KrSteu", on.contains("KrSteu") ? "-1" : "");
         program.repCont6.setFixedRowHeight(view == Krankenblatt);
-        program.start(view);
+        program.start(view, {&recordEntries});
         QTEST(shownCaptions(program.repCont6), "captions");
         QCOMPARE(program.repCont6.column(8).has(ListColumn::WordBreak), view == Krankenblatt);
         QCOMPARE(program.repCont6.previewIndent().left(), view == Krankenblatt ? 122 : 194);
@@ -276,11 +287,11 @@ private slots:
         program.state.strTypLis = {{"9", "Null"}, {"1", "A"}, {"x", "B"}, {"24", "C"}};
         program.state.strTheLis = {{}, {"7", "Kürzel", "Name"}};
         program.state.blnTypLis = true;
-        program.start(Krankenblatt);
+        program.start(Krankenblatt, {&recordEntries});
         QCOMPARE(program.repCont6.columnChoices(6), QList<ListChoice>({{"A", 1}, {"C", 24}}));
         QVERIFY(program.repCont6.columnChoices(17).isEmpty());
         program.state.blnTheLis = true;
-        program.start(Krankenblatt);
+        program.start(Krankenblatt, {&recordEntries});
         QCOMPARE(program.repCont6.columnChoices(17), QList<ListChoice>({{"Name", 7}}));
     }
 
@@ -378,7 +389,7 @@ private slots:
     void columnDragsOfTheSavedMainListsAskForASave()
     {
         Program program;
-        program.start(OffenePosten);
+        program.start(OffenePosten, {&openItems});
         for (const auto &[number, busy, saves] :
              {std::tuple(1, false, 2), {2, false, 2}, {4, false, 2}, {4, true, 0}, {3, false, 0}}) {
             const QSignalSpy asked(&program.events, &ListEvents::layoutChanged);
@@ -397,7 +408,7 @@ private slots:
     void plainEnterIsSwallowed()
     {
         Program program;
-        program.start(Laborberichte);
+        program.start(Laborberichte, {&labReports, &labResults});
         for (const int number : {2, 3, 5}) {
             ListView &list = program.list(number);
             QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;;")));
@@ -434,7 +445,7 @@ private slots:
     void F2EditsTheRecordList()
     {
         Program program;
-        program.start(Krankenblatt);
+        program.start(Krankenblatt, {&recordEntries});
         ListView &list = program.repCont6;
         list.setColumnOptions(8, ListColumn::MultiLine, false);
         list.setRecords({recordOf({{2, 1}, {6, 1}, {8, "alt"}}), recordOf({{2, 1}, {6, 102}})});
@@ -461,7 +472,7 @@ private slots:
     void itemTextGetsAnAtSign()
     {
         Program program;
-        program.start(Krankenblatt);
+        program.start(Krankenblatt, {&recordEntries});
         for (const auto &[text, busy, result] :
              {std::tuple("Text", false, "@ext"), {"", false, "@"}, {"Text", true, "Text"}}) {
             program.repCont6.setRecords({recordOf({{8, text}})});
@@ -506,7 +517,7 @@ private slots:
     void bothListsFillThePane()
     {
         Program program;
-        program.start(Laborberichte);
+        program.start(Laborberichte, {&labReports, &labResults});
         program.pane.show();
         for (const int height : {400, 10}) {
             program.pane.resize(600, height);

@@ -258,8 +258,9 @@ private slots:
         };
         const auto before = snapshot();
         connect(&program.actions, &ActionTable::changed, this, [&] { QVERIFY(state.blnBeschf); });
+        const QHash<const ListView *, int> missingColumn{{&program.list2, 2}};
 
-        SGrLa(state, program.controls, key);
+        SGrLa(state, program.controls, key, missingColumn);
         QTEST(IniReSt(state.strIniPfa, "Layout", key), "stored");
         QTEST(program.checked(), "checked");
         for (const ListView *list : program.six)
@@ -269,39 +270,32 @@ private slots:
         QCOMPARE(state.blnGrdMkr, key == "GrdMkr");
         QVERIFY(!state.blnBeschf);
 
-        SGrLa(state, program.controls, key);
+        SGrLa(state, program.controls, key, missingColumn);
         QVERIFY(snapshot() == before);
     }
 
-    void lineWrapBreaksTheViewsColumns_data()
+    void lineWrapBreaksTheColumnsThatItIsGiven()
     {
-        QTest::addColumn<int>("view");
-        QTest::addColumn<QList<int>>("items"); // One for each of the six lists; 0 for none.
-        QTest::newRow("Rechnungen") << 9130 << QList{0, 2, 11, 6, 0, 0};
-        QTest::newRow("Kassenbuch") << 9133 << QList{2, 2, 11, 6, 0, 0};
-        QTest::newRow("Terminliste") << 9141 << QList{4, 2, 11, 6, 0, 0};
-        QTest::newRow("Belege") << 9123 << QList{0, 2, 11, 6, 54, 0};
-        QTest::newRow("Laborauftraege") << 9151 << QList{0, 2, 11, 6, 5, 0};
-        QTest::newRow("Ketten") << 9171 << QList{0, 2, 11, 6, 0, 2};
-    }
-
-    void lineWrapBreaksTheViewsColumns()
-    {
-        QFETCH(int, view);
-        constexpr ListColumn columns[] = {{2}, {3}, {4}, {5}, {6}, {11}, {54}};
+        constexpr ListColumn columns[] = {{2}, {3}, {54}};
         Program program;
-        program.state.lngAktAns = TabId(view);
-        for (ListView *list : program.six)
+        for (ListView *list : {&program.list1, &program.list2, &program.list5, &program.records})
             list->setColumns(columns);
+        const QHash<const ListView *, int> wrapColumns{
+            {&program.list1, 3}, {&program.list5, 54}, {&program.records, 2}};
+        const auto broken = [&] {
+            QList<int> items;
+            for (const ListView *list : {&program.list1, &program.list2, &program.list5, &program.records}) {
+                items << 0;
+                for (const ListColumn &column : list->columns())
+                    items.last() += column.has(ListColumn::WordBreak) ? column.item : 0;
+            }
+            return items;
+        };
 
-        SGrLa(program.state, program.controls, "GrdZei");
-        QList<int> items;
-        for (const ListView *list : program.six) {
-            items << 0;
-            for (const ListColumn &column : list->columns())
-                items.last() += column.has(ListColumn::WordBreak) ? column.item : 0;
-        }
-        QTEST(items, "items");
+        SGrLa(program.state, program.controls, "GrdZei", wrapColumns);
+        QCOMPARE(broken(), (QList{3, 0, 54, 0}));
+        SGrLa(program.state, program.controls, "GrdZei", wrapColumns);
+        QCOMPARE(broken(), (QList{3, 0, 54, 0}));
     }
 
     void shadingShowsAtOnce()
@@ -317,7 +311,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&program.list2));
         QCoreApplication::processEvents();
 
-        SGrLa(program.state, program.controls, "GrdMkr");
+        SGrLa(program.state, program.controls, "GrdMkr", {});
         QTRY_VERIFY(drawnShaded);
     }
 };

@@ -6,6 +6,7 @@
 #include "controls/list/listview.h"
 #include "controls/navigation/treeview.h"
 #include "controls/theme/theme.h"
+#include "lists/frmdpliun.h"
 #include "shell/frames.h"
 #include "shell/moduleforms.h"
 #include "shell/recordentrybar.h"
@@ -13,6 +14,9 @@
 #include "shell/viewtable.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include <map>
 
 namespace {
 
@@ -30,6 +34,17 @@ QString shownControls(RunningProgram &program)
         }
     }
     return shown.join(' ');
+}
+
+/// The captions of the columns that take room.
+QStringList shownCaptions(const ListView &list)
+{
+    QStringList captions;
+    for (const ListColumn &column : list.columns()) {
+        if (!list.headerRect(column.item).isEmpty())
+            captions.append(column.caption);
+    }
+    return captions;
 }
 
 /// The open panes but the navigation pane, by id.
@@ -156,6 +171,141 @@ private slots:
             program.goTo(view.id);
             QVERIFY2(columns() == atStart, qPrintable(QString::number(toInt(view.id))));
         }
+    }
+
+    void aListShowsNoColumnsOfAnotherView()
+    {
+        RunningProgram program;
+        ListView &list = *program.forms().listPane().repCont5;
+        program.goTo(TabId::Uebersicht);
+        QVERIFY(list.columns().isEmpty());
+        for (const TabId view : {TabId::Laborauftraege, TabId::Belege, TabId::Laborberichte}) {
+            program.goTo(view);
+            const QList<ListColumn> columns = list.columns();
+            const auto resizable = std::ranges::find_if(
+                columns, [](const ListColumn &column) { return column.has(ListColumn::Resizable); });
+            list.setColumnWidth(resizable->item, 77);
+            emit program.window().comBar01->executed(CmdId::SaveLayout);
+            const QString layout = list.layoutText();
+
+            program.goTo(TabId::Uebersicht);
+            QVERIFY(list.isVisible());
+            QVERIFY2(list.columns().isEmpty(), qPrintable(QString::number(toInt(view))));
+            program.goTo(view);
+            QCOMPARE(list.layoutText() == layout, view != TabId::Belege);
+        }
+    }
+
+    void eachViewGivesItsListsTheirColumns()
+    {
+        // The first caption that shows, of each list in view; "-" for a list without columns.
+        const std::map<int, QString> expected = {
+            {9110, "repCont2 Kurzbezeichnung"},
+            {9111, "repCont2 Kurzbezeichnung"},
+            {9120, "repCont5 -"},
+            {9121, "repCont6 Datum"},
+            {9122, "repCont3 Rechnung, repCont6 Datum"},
+            {9123, "repCont5 Datum"},
+            {9130, "repCont4 Rechnung"},
+            {9131, "repCont1 Rechnung"},
+            {9132, "repCont1 Datum"},
+            {9133, "repCont1 Datum"},
+            {9141, "repCont1 Betreff"},
+            {9150, "repCont5 Auftrag, repCont6 Ident"},
+            {9151, "repCont5 Auftrag, repCont6 Ident"},
+            {9170, "repCont8 Bezeichnung"},
+            {9171, "repCont8 Bezeichnung"},
+        };
+        RunningProgram program;
+        QList<View> views(allViews().begin(), allViews().end());
+        for (int round = 0; round < 2; ++round) {
+            for (const View &view : views) {
+                program.goTo(view.id);
+                QStringList lists;
+                for (ListView *list :
+                     program.window().findChildren<ListView *>(QRegularExpression("^repCont[1-68]$"))) {
+                    if (!list->isVisible())
+                        continue;
+                    const QStringList captions = shownCaptions(*list);
+                    lists << list->objectName() + ' ' + (captions.isEmpty() ? "-" : captions.first());
+                }
+                lists.sort();
+                const auto row = expected.find(toInt(view.id));
+                QCOMPARE(lists.join(", "), row == expected.end() ? QString() : row->second);
+            }
+            std::ranges::reverse(views);
+        }
+        QCOMPARE(program.messages, QStringList());
+    }
+
+    void saveLayoutKeepsTheLayoutOfTheViewsList()
+    {
+        const std::map<int, QString> expected = {
+            {9110, "RepCo1"}, {9111, "RepCo1"}, {9122, "RepCo8"}, {9130, "RepCo2"},  {9131, "RepCo3"},
+            {9132, "RepCo4"}, {9133, "RepCo4"}, {9141, "RepCo9"}, {9150, "RepCo5a"}, {9151, "RepCo5c"},
+        };
+        const QStringList sections = {"RepCo1",  "RepCo2",  "RepCo3", "RepCo4",
+                                      "RepCo5a", "RepCo5c", "RepCo8", "RepCo9"};
+        RunningProgram program;
+        for (const View &view : allViews()) {
+            program.goTo(view.id);
+            for (const QString &section : sections)
+                IniWrSt(program.state().strIniPfa, section, "SSpLa" + section.mid(5), "");
+            emit program.window().comBar01->executed(CmdId::SaveLayout);
+            QStringList written;
+            for (const QString &section : sections) {
+                if (!program.setting(section, "SSpLa" + section.mid(5)).isEmpty())
+                    written << section;
+            }
+            const auto row = expected.find(toInt(view.id));
+            QCOMPARE(written.join(' '), row == expected.end() ? QString() : row->second);
+        }
+    }
+
+    void lineWrapBreaksTheViewsColumns_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QList<int>>("items"); // One for each of the six lists; 0 for none.
+        QTest::newRow("Rechnungen") << 9130 << QList{0, 2, 11, 6, 0, 0};
+        QTest::newRow("Kassenbuch") << 9133 << QList{2, 2, 11, 6, 0, 0};
+        QTest::newRow("Terminliste") << 9141 << QList{4, 2, 11, 6, 0, 0};
+        QTest::newRow("Belege") << 9123 << QList{0, 2, 11, 6, 54, 0};
+        QTest::newRow("Laborauftraege") << 9151 << QList{0, 2, 11, 6, 5, 0};
+        QTest::newRow("Ketten") << 9171 << QList{0, 2, 11, 6, 0, 2};
+    }
+
+    void lineWrapBreaksTheViewsColumns()
+    {
+        QFETCH(int, view);
+        RunningProgram program;
+        program.goTo(TabId::Laborberichte);
+        program.goTo(TabId::Buchungsjournal);
+        program.goTo(TabId{view});
+        emit program.window().comBar01->executed(CmdId::Pagebreak);
+
+        QList<int> items;
+        for (const ListView *list : program.forms().lookControls().ordinaryLists()) {
+            items << 0;
+            for (const ListColumn &column : list->columns())
+                items.last() += column.has(ListColumn::WordBreak) ? column.item : 0;
+        }
+        QTEST(items, "items");
+        QCOMPARE(program.messages, QStringList());
+    }
+
+    void everySetUpFindsTheColumnsThatItNames()
+    {
+        QList<RunningProgram::Setting> settings = {{"Layout", "GrdZei", "-1"}};
+        for (const char *key : {"KrSteu", "FakAnz", "ZeiAnz", "ManAnz"})
+            settings.append({"Layout", key, "-1"});
+        settings.append({"System", "GesAn2", "-1"});
+        RunningProgram program(settings);
+        for (const View &view : allViews()) {
+            program.goTo(view.id);
+            for (int toggle = 0; toggle < 2; ++toggle)
+                emit program.window().comBar01->executed(CmdId::Pagebreak);
+        }
+        QCOMPARE(program.messages, QStringList());
     }
 
     void eachSearchBarHasItsOwnSetting()
