@@ -1,5 +1,6 @@
 #include "controls/theme/theme.h"
 #include "platform/conversions.h"
+#include "platform/endrequests.h"
 #include "platform/paths.h"
 #include "shell/frmmain.h"
 #include "shell/program.h"
@@ -12,12 +13,21 @@ int main(int argc, char *argv[])
     argc = std::min(argc, 1);
     QApplication application(argc, argv);
     QApplication::setDesktopFileName("praxis");
+    EndRequests endRequests;
     useGermanInterface();
     Theme::install();
 
     Program program(programFolder(), programName());
+    frmMain &window = program.forms.mainWindow();
     // Qt would wait for the last window, and input that is still queued can open a menu.
-    QObject::connect(&program.forms.mainWindow(), &frmMain::closed, [] { QApplication::exit(0); });
+    QObject::connect(&window, &frmMain::closed, [] { QApplication::exit(0); });
     program.Main();
+    // A logout ends the program as closing the window does. One that comes while the window closes, or
+    // after it has, adds nothing.
+    QObject::connect(&endRequests, &EndRequests::arrived, &window, [&window] {
+        if (window.isVisible())
+            window.close();
+    });
+    endRequests.passOn();
     return QApplication::exec();
 }

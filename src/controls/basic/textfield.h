@@ -12,4 +12,10 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    bool m_held = false; ///< The left button went down here, and its release has not come here.
 };
