@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr qint64 largestFile = 256 << 20;
 constexpr int longestLinkChain = 40;
 
 void require(bool condition, const QString &reason)
@@ -47,18 +47,41 @@ QString realPath(const QString &path)
     return QFile::decodeName((folder / file.filename()).c_str());
 }
 
+std::unique_ptr<QFile> openForReading(const QString &path, qint64 largest)
+{
+    struct stat status = {};
+    const auto check = [&](bool isFound) {
+        if (!isFound)
+            throw Error(errno == ENOENT ? Error::FileNotFound : Error::FileAccess, qt_error_string(errno));
+        require(S_ISREG(status.st_mode), "Keine gewöhnliche Datei");
+        require(status.st_size <= largest, "Die Datei ist zu groß");
+    };
+    // Opening a FIFO would wait for a writer, and opening a device may set it going. What is opened is
+    // looked at again, as the name may have changed hands in between.
+    const QByteArray name = QFile::encodeName(path);
+    check(::stat(name.constData(), &status) == 0);
+    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    check(handle >= 0);
+    auto file = std::make_unique<QFile>(path);
+    file->open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle);
+    check(::fstat(handle, &status) == 0);
+    return file;
+}
+
 QByteArray readWholeFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!isPresent(info))
-        return {};
-    require(info.size() <= largestFile, "Die Datei ist zu groß");
-
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFile::NoError)
-        throw Error(Error::FileAccess, file.errorString());
-    require(bytes.size() >= file.size(), "Die Datei wurde nur zum Teil gelesen");
+    std::unique_ptr<QFile> file;
+    try {
+        file = openForReading(path);
+    } catch (const Error &error) {
+        if (error.number() == Error::FileNotFound)
+            return {};
+        throw;
+    }
+    const QByteArray bytes = file->readAll();
+    if (file->error() != QFile::NoError)
+        throw Error(Error::FileAccess, file->errorString());
+    require(bytes.size() >= file->size(), "Die Datei wurde nur zum Teil gelesen");
     return bytes;
 }
 
