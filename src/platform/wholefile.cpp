@@ -7,9 +7,12 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -29,6 +32,16 @@ bool isPresent(const QFileInfo &info)
 {
     require(info.isFile() || !info.exists(), "Keine gewöhnliche Datei");
     return info.exists();
+}
+
+/// What \a read puts into a buffer of the size that it gives for none; nothing if it fails.
+std::optional<QByteArray> attribute(const std::function<ssize_t(char *, size_t)> &read)
+{
+    const ssize_t size = read(nullptr, 0);
+    QByteArray bytes(std::max<ssize_t>(size, 0), Qt::Uninitialized);
+    if (size < 0 || read(bytes.data(), bytes.size()) != size)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -96,13 +109,13 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(info.filePath());
     if (!file.open(QIODevice::WriteOnly))
         throw Error(Error::FileAccess, file.errorString());
-    keepOwner(QFile::encodeName(info.filePath()).constData(), file.handle());
+    keepAttributes(QFile::encodeName(info.filePath()).constData(), file.handle());
     // commit() overlooks a failure of its own flush, and would put a cut file in place on a full disk.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(Error::FileAccess, file.errorString());
 }
 
-void keepOwner(const char *original, int replacement)
+void keepAttributes(const char *original, int replacement)
 {
     struct stat status = {};
     if (::lstat(original, &status) != 0 || !S_ISREG(status.st_mode))
@@ -110,6 +123,17 @@ void keepOwner(const char *original, int replacement)
     // Only an administrator can give a file away, but any member of its group can keep that.
     for (const uid_t owner : {status.st_uid, uid_t(-1)}) {
         if (::fchown(replacement, owner, status.st_gid) == 0)
-            return;
+            break;
+    }
+    // The access control list is one of the attributes. Some of the others only an administrator may set.
+    const auto names =
+        attribute([&](char *names, size_t size) { return ::llistxattr(original, names, size); });
+    for (const QByteArray &name : names.value_or(QByteArray()).split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const auto value = attribute(
+            [&](char *value, size_t size) { return ::lgetxattr(original, name.constData(), value, size); });
+        if (value)
+            ::fsetxattr(replacement, name.constData(), value->constData(), value->size(), 0);
     }
 }

@@ -24,9 +24,9 @@ QString realPath(const QString &path);
 QByteArray readWholeFile(const QString &path);
 
 /// Replaces the file in one step: whatever happens, it holds either its old bytes or all of the new ones.
-/// Keeps its permissions and its owner, follows symbolic links and respects write protection.
+/// Keeps its permissions and attributes, follows symbolic links and respects write protection.
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
-/// Gives the open file \a replacement the owner and the group of the file that it is to replace, if there is
-/// one and as far as the system allows.
-void keepOwner(const char *original, int replacement);
+/// Gives the open file \a replacement the owner, the group, the access control list and the other extended
+/// attributes of the file that it is to replace, if there is one and as far as the system allows.
+void keepAttributes(const char *original, int replacement);

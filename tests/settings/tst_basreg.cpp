@@ -17,6 +17,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +40,37 @@ int endOf(pid_t child)
     int status = -1;
     waitpid(child, &status, 0);
     return status;
+}
+
+/// An access control list as its attribute holds it: the owner, the group and \a user may read and write.
+QByteArray accessList(quint32 user)
+{
+    struct Entry
+    {
+        quint16 tag, permissions;
+        quint32 id;
+    };
+    constexpr quint32 version = 2, none = ~0u;
+    const Entry entries[] = {
+        {0x01, 6, none}, {0x02, 6, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, 4, none}};
+    return QByteArray(reinterpret_cast<const char *>(&version), sizeof version)
+           + QByteArray(reinterpret_cast<const char *>(entries), sizeof entries);
+}
+
+/// The extended attributes of the file at \a path, the access control list among them.
+QMap<QByteArray, QByteArray> attributesOf(const QString &path)
+{
+    QMap<QByteArray, QByteArray> attributes;
+    QByteArray names(4096, '\0');
+    names.resize(std::max<ssize_t>(listxattr(qPrintable(path), names.data(), names.size()), 0));
+    for (const QByteArray &name : names.split('\0')) {
+        QByteArray value(4096, '\0');
+        value.resize(
+            std::max<ssize_t>(getxattr(qPrintable(path), name.constData(), value.data(), value.size()), 0));
+        if (!name.isEmpty())
+            attributes.insert(name, value);
+    }
+    return attributes;
 }
 
 /// Leaves a lock at \a path as a program does that is killed while it holds it.
@@ -282,6 +314,28 @@ private slots:
         });
         QCOMPARE(endOf(other), 0);
         QVERIFY(belongsTo(member));
+    }
+
+    void keepsAccessListAndAttributes()
+    {
+        putFile(m_path, "[S]\n");
+        const QByteArray list = accessList(4004);
+        if (setxattr(qPrintable(m_path), "user.note", "1", 1, 0) != 0
+            || setxattr(qPrintable(m_path), "system.posix_acl_access", list.constData(), list.size(), 0) != 0)
+            QSKIP("The file system keeps no access control lists or attributes of users");
+        const QMap<QByteArray, QByteArray> attributes = attributesOf(m_path);
+        QCOMPARE(attributes.keys(), QList<QByteArray>({"system.posix_acl_access", "user.note"}));
+
+        IniWrSt(m_file, "S", "K", "1");
+        QCOMPARE(bytesOf(m_path), "[S]\nK=1\n");
+        QCOMPARE(attributesOf(m_path), attributes);
+
+        putFile(m_home->path("test.ini"), "[T]\n");
+        clsFile copy;
+        copy.DaCop = programPath(m_home->path("test.ini") + ';' + m_home->path("Documents"));
+        QVERIFY(copy.FilCop(clsFile::Copy));
+        QCOMPARE(bytesOf(m_path), "[T]\n");
+        QCOMPARE(attributesOf(m_path), attributes);
     }
 
     void aRefusedWriteIsNotTakenForDone()
