@@ -56,7 +56,10 @@ QString realPath(const QString &path)
         file = file.parent_path() / fs::read_symlink(file, failure);
     }
     const fs::path folder = fs::canonical(file.parent_path(), failure);
+    const QString folderName = QFile::decodeName(file.parent_path().c_str());
+    require(failure != std::errc::no_such_file_or_directory, QString("Der Ordner %1 fehlt").arg(folderName));
     require(!failure, qt_error_string(failure.value()));
+    require(fs::is_directory(folder), QString("%1 ist kein Ordner").arg(folderName));
     return QFile::decodeName((folder / file.filename()).c_str());
 }
 

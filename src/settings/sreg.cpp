@@ -8,10 +8,12 @@
 #include "settings/defaults.h"
 #include "state/state.h"
 
-#include <QDir>
+#include <QDebug>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,8 +131,12 @@ void SReg(State &state)
     } else {
         state.strEigDat = documents + '\\';
         state.strDatOrd = state.strEigDat + "Praxisdaten\\";
-        // If this fails so does the first write, which says so.
-        QDir().mkdir(hostPath(state.strDatOrd));
+        // If this fails so does every write, and their message could only say that the folder is missing.
+        if (::mkdir(QFile::encodeName(hostPath(state.strDatOrd)).constData(), 0777) != 0 && errno != EEXIST) {
+            const QString reason = qt_error_string(errno);
+            qWarning().noquote() << QString("Der Ordner Praxisdaten kann in %1 nicht angelegt werden: %2")
+                                        .arg(hostPath(documents), reason);
+        }
     }
     state.strIniPfa = state.strDatOrd + state.strExeNam + ".ini";
 

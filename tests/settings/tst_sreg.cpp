@@ -138,10 +138,36 @@ private slots:
         QCOMPARE(value("System", "WorUbe"), "0");
     }
 
-    void goesOnWhenNothingCanBeWritten()
+    void goesOnWhenNothingCanBeWrittenAndSaysWhy_data()
     {
-        putFile(m_home->path("Documents/Praxisdaten"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Praxis.ini"));
+        QTest::addColumn<bool>("isReadOnly");
+        QTest::addColumn<QStringList>("messages");
+        const QString write = "Praxis.ini kann nicht geschrieben werden: ";
+        QTest::newRow("a file in the way")
+            << false << QStringList{write + ".*/Documents/Praxisdaten ist kein Ordner$"};
+        QTest::newRow("read-only documents")
+            << true
+            << QStringList{
+                   "^Der Ordner Praxisdaten kann in .*/Documents nicht angelegt werden: Zugriff verweigert$",
+                   write + "Der Ordner .*/Documents/Praxisdaten fehlt$"};
+    }
+
+    void goesOnWhenNothingCanBeWrittenAndSaysWhy()
+    {
+        QFETCH(bool, isReadOnly);
+        QFETCH(QStringList, messages);
+        const QString documents = m_home->path("Documents");
+        if (isReadOnly)
+            QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner);
+        else
+            putFile(documents + "/Praxisdaten");
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+
+        QTest::failOnWarning(QRegularExpression("."));
+        for (const QString &message : messages)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
         SReg(m_state);
         QCOMPARE(value("System", "LasSht"), "");
     }
