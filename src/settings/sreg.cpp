@@ -1,6 +1,7 @@
 #include "settings/sreg.h"
 
 #include "platform/errortrap.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
 #include "settings/clsfenster.h"
@@ -9,6 +10,7 @@
 #include "state/state.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
@@ -127,6 +129,11 @@ void SReg(State &state)
 {
     const QString documents = clsFile::FilVer(clsFile::DocumentsFolder);
     if (documents.isEmpty()) {
+        if (!isHomeReachable())
+            qWarning().noquote()
+                << QString("Der persönliche Ordner %1 ist nicht erreichbar, da sein Name kein UTF-8 "
+                           "ist. Die Einstellungen liegen im Programmordner.")
+                       .arg(QDir::homePath());
         state.strEigDat = state.strDatOrd = state.programFolder + '\\';
     } else {
         state.strEigDat = documents + '\\';

@@ -11,6 +11,9 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestSReg : public QObject
 {
     Q_OBJECT
@@ -79,6 +82,19 @@ private slots:
         qputenv("HOME", QFile::encodeName(home));
         SReg(m_state);
         QVERIFY(bytesOf(home + "/Documents/Praxisdaten/Praxis.ini").contains("KatGrl=-1"));
+    }
+
+    void saysWhyItPassesOverAHomeOfAnUnreadableName()
+    {
+        const QByteArray home = QFile::encodeName(m_home->path()) + "/M\xfcller";
+        QVERIFY(mkdir(home.constData(), 0700) == 0 && mkdir(home + "/Documents", 0700) == 0);
+        const auto remove = qScopeGuard([&] { rmdir(home + "/Documents") == 0 && rmdir(home.constData()); });
+        qputenv("HOME", home);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Der persönliche Ordner .*/M\uFFFDller ist nicht "
+                                                "erreichbar, da sein Name kein UTF-8 ist."));
+        SReg(m_state);
+        QVERIFY(QFile::exists(m_home->path("Programm/Praxis.ini")));
     }
 
     void completesSomeSectionsAndLeavesOthers()
