@@ -211,7 +211,7 @@ void duplicate(const fs::path &from, const fs::path &to, const fs::path &origina
         fs::last_write_time(to, fs::last_write_time(from));
         const int copy = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
         const auto close = qScopeGuard([copy] { ::close(copy); });
-        keepOwner(original.c_str(), copy);
+        keepAttributes(original.c_str(), copy);
         if (copy < 0 || ::fsync(copy) != 0)
             throw std::system_error(errno, std::generic_category());
     }

@@ -48,3 +48,9 @@ QString folderPath(Folder folder)
     const QString path = QDir::cleanPath(hostFolder(folder));
     return QFileInfo(path).isDir() ? programPath(path) : QString();
 }
+
+bool isHomeReachable()
+{
+    const QByteArray home = qgetenv("HOME");
+    return QFile::encodeName(QFile::decodeName(home)) == home;
+}

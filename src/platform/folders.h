@@ -22,3 +22,6 @@ enum class Folder {
 
 /// The path of \a folder in the program's form, without a trailing "\"; empty if it does not exist.
 QString folderPath(Folder folder);
+
+/// Whether the name of the user's home folder can be held in a QString. If not, Qt reaches no folder in it.
+bool isHomeReachable();

@@ -1,15 +1,13 @@
 #include "platform/inifile.h"
 
 #include "platform/errortrap.h"
+#include "platform/filelock.h"
 #include "platform/paths.h"
 #include "platform/wholefile.h"
 
-#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
-#include <QLockFile>
 #include <QScopeGuard>
-#include <QThread>
 
 #include <ctime>
 #include <map>
@@ -21,8 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// A lock that names no owner counts as abandoned at this age; one whose owner is dead does at once.
-constexpr auto staleLockAge = 1s;
 constexpr auto longestWaitForLock = 3s;
 
 qint64 milliseconds(const timespec &time)
@@ -37,18 +33,6 @@ bool isSettled(qint64 changed)
     timespec now{};
     clock_gettime(CLOCK_REALTIME_COARSE, &now);
     return changed < milliseconds(now) || changed > milliseconds(now) + longestStep;
-}
-
-void acquire(QLockFile &lock)
-{
-    lock.setStaleLockTime(staleLockAge);
-    // QLockFile's own waiting sleeps far longer than a write takes.
-    for (const QDeadlineTimer deadline(longestWaitForLock); !lock.tryLock(); QThread::msleep(2)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            throw Error(Error::FileAccess, "Der Ordner ist schreibgeschützt oder voll");
-        if (deadline.hasExpired())
-            throw Error(Error::FileAccess, "Ein anderes Programm sperrt die Datei");
-    }
 }
 
 } // namespace
@@ -126,8 +110,7 @@ bool IniFile::refresh()
 void IniFile::store(const std::function<void()> &edits)
 {
     try {
-        QLockFile lock(realPath(m_hostPath) + ".lock");
-        acquire(lock);
+        const FileLock lock(realPath(m_hostPath) + ".lock", longestWaitForLock);
 
         m_stamp.reset();
         const bool isOvertaken = refresh();

@@ -1,5 +1,7 @@
 #include "settings/baswindow.h"
 
+#include "controls/images/picturereader.h"
+#include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "state/state.h"
@@ -68,13 +70,20 @@ bool WindowFont()
 QPixmap WindowIcon(const QString &path, bool asIcon, int size)
 {
     const QString file = hostPath(path);
-    QPixmap picture(file);
-    if (picture.isNull() || !asIcon || size <= 0)
-        return picture;
+    if (!asIcon || size <= 0)
+        return readPicture(file);
     // An icon file may hold several sizes, and QIcon takes the best.
-    return QIcon(file)
-        .pixmap({size, size}, 1)
-        .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QIcon icon;
+    try {
+        PictureReader reader(file);
+        do
+            icon.addPixmap(QPixmap::fromImageReader(&reader));
+        while (reader.jumpToNextImage());
+    } catch (const Error &) {
+    }
+    if (icon.isNull())
+        return {};
+    return icon.pixmap({size, size}, 1).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void WindowTime(State &state, int slot)

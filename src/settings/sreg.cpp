@@ -1,6 +1,7 @@
 #include "settings/sreg.h"
 
 #include "platform/errortrap.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
 #include "settings/clsfenster.h"
@@ -8,10 +9,13 @@
 #include "settings/defaults.h"
 #include "state/state.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,12 +129,21 @@ void SReg(State &state)
 {
     const QString documents = clsFile::FilVer(clsFile::DocumentsFolder);
     if (documents.isEmpty()) {
+        if (!isHomeReachable())
+            qWarning().noquote()
+                << QString("Der persönliche Ordner %1 ist nicht erreichbar, da sein Name kein UTF-8 "
+                           "ist. Die Einstellungen liegen im Programmordner.")
+                       .arg(QDir::homePath());
         state.strEigDat = state.strDatOrd = state.programFolder + '\\';
     } else {
         state.strEigDat = documents + '\\';
         state.strDatOrd = state.strEigDat + "Praxisdaten\\";
-        // If this fails so does the first write, which says so.
-        QDir().mkdir(hostPath(state.strDatOrd));
+        // If this fails so does every write, and their message could only say that the folder is missing.
+        if (::mkdir(QFile::encodeName(hostPath(state.strDatOrd)).constData(), 0777) != 0 && errno != EEXIST) {
+            const QString reason = qt_error_string(errno);
+            qWarning().noquote() << QString("Der Ordner Praxisdaten kann in %1 nicht angelegt werden: %2")
+                                        .arg(hostPath(documents), reason);
+        }
     }
     state.strIniPfa = state.strDatOrd + state.strExeNam + ".ini";
 

@@ -2,6 +2,7 @@
 
 #include "commands/smenu.h"
 #include "controls/bars/commandbars.h"
+#include "controls/images/picturereader.h"
 #include "lists/listevents.h"
 #include "panes/sdocp.h"
 #include "panes/slayo.h"
@@ -19,7 +20,6 @@
 #include "shell/viewswitch.h"
 #include "shell/viewtable.h"
 
-#include <QImageReader>
 #include <QToolButton>
 
 #include <functional>
@@ -71,9 +71,7 @@ void readPlacement(const SettingsReader &settings, clsFenster &objFenst)
 QIcon windowIcon(const State &state)
 {
     // QIcon's own loading would first look through every image plug-in, at a noticeable cost to the start.
-    QImageReader reader(hostPath(state.programFolder + "\\Skins\\window.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.device()->open(QIODevice::ReadOnly) ? QPixmap::fromImageReader(&reader) : QPixmap();
+    return readPicture(hostPath(state.programFolder + "\\Skins\\window.png"), "png");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 """Whatever is wrong with its files, the program gives a usable window and loses nothing."""
 
+import os
 import random
 import resource
 import shutil
 import signal
+from pathlib import Path
 
 from desktop import wait_for
 from praxis import MODULE_TABS, PROGRAM, DesktopTest, read_settings, write_settings
@@ -56,6 +58,26 @@ class BadInput(DesktopTest):
                 write_settings(self.home.settings, settings)
                 self.assertEqual(self.use_and_close(self.start()), "")
                 self.assertEqual(read_settings(self.home.settings)["System"]["LasTa2"], "9122")
+
+    def test_files_that_are_no_files(self):
+        sound = self.first_start()
+        lock = self.home.settings.with_name("praxis.ini.lock")
+        for name, make in (("pipe", os.mkfifo), ("device", lambda path: path.symlink_to("/dev/zero"))):
+            with self.subTest(name):
+                make(lock)
+                try:
+                    errors = self.use_and_close(self.start())
+                finally:
+                    lock.unlink()
+                self.assertEqual(len(errors.splitlines()), 1, errors)
+                self.assertIn("praxis.ini.lock ist unbrauchbar", errors)
+                self.assertEqual(self.home.settings.read_bytes(), sound)
+
+        program = shutil.copytree(Path(PROGRAM).parent, self.home.path / "Programm", symlinks=True)
+        for name in ("window.png", "IC_24_80_AL.png"):
+            (program / "Skins" / name).unlink()
+            os.mkfifo(program / "Skins" / name)
+        self.assertEqual(self.use_and_close(self.start(program=program / "praxis")), "")
 
     def test_refused_writes_leave_the_file_whole(self):
         sound = self.first_start()

@@ -1,4 +1,5 @@
 #include "platform/errortrap.h"
+#include "platform/filelock.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
 #include "settings/clsfile.h"
@@ -6,6 +7,8 @@
 #include "support/files.h"
 #include "support/testing.h"
 
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -14,6 +17,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +42,67 @@ int endOf(pid_t child)
     return status;
 }
 
+/// An access control list as its attribute holds it: the owner, the group and \a user may read and write.
+QByteArray accessList(quint32 user)
+{
+    struct Entry
+    {
+        quint16 tag, permissions;
+        quint32 id;
+    };
+    constexpr quint32 version = 2, none = ~0u;
+    const Entry entries[] = {
+        {0x01, 6, none}, {0x02, 6, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, 4, none}};
+    return QByteArray(reinterpret_cast<const char *>(&version), sizeof version)
+           + QByteArray(reinterpret_cast<const char *>(entries), sizeof entries);
+}
+
+/// The extended attributes of the file at \a path, the access control list among them.
+QMap<QByteArray, QByteArray> attributesOf(const QString &path)
+{
+    QMap<QByteArray, QByteArray> attributes;
+    QByteArray names(4096, '\0');
+    names.resize(std::max<ssize_t>(listxattr(qPrintable(path), names.data(), names.size()), 0));
+    for (const QByteArray &name : names.split('\0')) {
+        QByteArray value(4096, '\0');
+        value.resize(
+            std::max<ssize_t>(getxattr(qPrintable(path), name.constData(), value.data(), value.size()), 0));
+        if (!name.isEmpty())
+            attributes.insert(name, value);
+    }
+    return attributes;
+}
+
+/// Leaves a lock at \a path as a program does that is killed while it holds it.
+void leaveLock(const QString &path)
+{
+    QCOMPARE(endOf(startProgram([&] { (new QLockFile(path))->lock(); })), 0);
+}
+
+/// A process that holds the lock at \a path, with QLockFile or with the program's own, until it is killed.
+pid_t holdLock(const QString &path, bool isOwn)
+{
+    int ready[2] = {};
+    if (pipe(ready) != 0)
+        qFatal("Cannot make a pipe");
+    const pid_t holder = startProgram([&] {
+        QLockFile old(path);
+        std::optional<FileLock> own;
+        if (isOwn)
+            own.emplace(path, std::chrono::milliseconds(0));
+        else
+            old.lock();
+        if (write(ready[1], "+", 1) == 1)
+            QThread::sleep(60);
+    });
+    char signal = 0;
+    if (read(ready[0], &signal, 1) != 1)
+        qFatal("The holder of the lock did not start");
+    close(ready[0]);
+    close(ready[1]);
+    return holder;
+}
+
 } // namespace
 
 class TestBasReg : public QObject
@@ -51,6 +116,24 @@ class TestBasReg : public QObject
     void expectOneWarning()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(m_path) + ".*: ."));
+    }
+
+    /// Why a write of the file fails; empty if it succeeds.
+    QString refusalOfAWrite()
+    {
+        try {
+            IniWrSt(m_file, "S", "K", "2");
+            return {};
+        } catch (const Error &error) {
+            return error.description();
+        }
+    }
+
+    /// The names in the file's folder.
+    QStringList entries() const
+    {
+        return QFileInfo(m_path).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                 | QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -272,6 +355,28 @@ private slots:
         QVERIFY(belongsTo(member));
     }
 
+    void keepsAccessListAndAttributes()
+    {
+        putFile(m_path, "[S]\n");
+        const QByteArray list = accessList(4004);
+        if (setxattr(qPrintable(m_path), "user.note", "1", 1, 0) != 0
+            || setxattr(qPrintable(m_path), "system.posix_acl_access", list.constData(), list.size(), 0) != 0)
+            QSKIP("The file system keeps no access control lists or attributes of users");
+        const QMap<QByteArray, QByteArray> attributes = attributesOf(m_path);
+        QCOMPARE(attributes.keys(), QList<QByteArray>({"system.posix_acl_access", "user.note"}));
+
+        IniWrSt(m_file, "S", "K", "1");
+        QCOMPARE(bytesOf(m_path), "[S]\nK=1\n");
+        QCOMPARE(attributesOf(m_path), attributes);
+
+        putFile(m_home->path("test.ini"), "[T]\n");
+        clsFile copy;
+        copy.DaCop = programPath(m_home->path("test.ini") + ';' + m_home->path("Documents"));
+        QVERIFY(copy.FilCop(clsFile::Copy));
+        QCOMPARE(bytesOf(m_path), "[T]\n");
+        QCOMPARE(attributesOf(m_path), attributes);
+    }
+
     void aRefusedWriteIsNotTakenForDone()
     {
         const QByteArray old = "[S]\nK=1\n;" + QByteArray(2000, 'x');
@@ -339,6 +444,104 @@ private slots:
         QCOMPARE(endOf(other), 0);
         QCOMPARE(IniReSt(m_file, "Both", "Count").toInt(), 2 * rounds);
         QCOMPARE(bytesOf(m_path).count("=1\r\n"), 2 * rounds);
+    }
+
+    void aLockWithoutHolderGoesAndOneThatIsNoneRefusesAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal"); ///< What the message names; nothing if the lock is taken over.
+        // clang-format off
+        QTest::newRow("left, read-only")         << "left"    << "";
+        QTest::newRow("link to nothing")         << "link"    << "";
+        QTest::newRow("unnamed, old")            << "unnamed" << "";
+        QTest::newRow("pipe")                    << "pipe"    << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
+        QTest::newRow("folder")                  << "folder"  << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
+        QTest::newRow("device")                  << "device"  << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
+        QTest::newRow("left in a folder that keeps it") << "kept" << "test.ini.lock kann nicht entfernt werden";
+        // clang-format on
+    }
+
+    void aLockWithoutHolderGoesAndOneThatIsNoneRefusesAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        const QString lock = m_path + ".lock";
+        putFile(m_path, "[S]\nK=1\n");
+        if (kind == u"left" || kind == u"kept") {
+            leaveLock(lock);
+            QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        } else if (kind == u"link") {
+            QVERIFY(QFile::link("nowhere", lock));
+        } else if (kind == u"unnamed") {
+            QFile file(lock);
+            QVERIFY(
+                file.open(QIODevice::WriteOnly)
+                && file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime));
+        } else {
+            putNoFile(lock, kind == u"pipe"     ? NoFile::Pipe
+                            : kind == u"folder" ? NoFile::Folder
+                                                : NoFile::Device);
+        }
+        const QString folder = QFileInfo(m_path).path();
+        const QFile::Permissions usual = QFile::permissions(folder);
+        if (kind == u"kept")
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, usual); });
+
+        const auto stuck = failingIfStuck();
+        if (!refusal.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(refusal)));
+        QElapsedTimer clock;
+        clock.start();
+        const QString reason = refusalOfAWrite();
+        QVERIFY2(reason.contains(refusal) && reason.isEmpty() == refusal.isEmpty(), qPrintable(reason));
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(bytesOf(m_path), refusal.isEmpty() ? "[S]\nK=2\n" : "[S]\nK=1\n");
+        QCOMPARE(entries().join(' '), refusal.isEmpty() ? "test.ini" : "test.ini test.ini.lock");
+    }
+
+    void aLivingHolderIsWaitedFor()
+    {
+        putFile(m_path, "[S]\nK=1\n");
+        const QString lock = m_path + ".lock";
+        // An older version of the program holds its lock with QLockFile, for longer than any write takes.
+        const pid_t older = holdLock(lock, false);
+        QThread::msleep(1100);
+        expectOneWarning();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(refusalOfAWrite().endsWith("Ein anderes Programm sperrt die Datei"));
+        QVERIFY(clock.elapsed() >= 2900);
+        kill(older, SIGKILL);
+        endOf(older);
+
+        // The older version respects this one's lock in turn, and takes it over once the holder is gone.
+        const pid_t holder = holdLock(lock, true);
+        QThread::msleep(1100);
+        QLockFile other(lock);
+        other.setStaleLockTime(1000);
+        QVERIFY(!other.tryLock());
+        kill(holder, SIGKILL);
+        endOf(holder);
+        QVERIFY(other.tryLock());
+    }
+
+    void takesOverALockThatAnotherUserLeft()
+    {
+        constexpr uint member = 4002;
+        putFile(m_path, "[S]\n");
+        leaveLock(m_path + ".lock");
+        if (chown(qPrintable(m_path), member, member) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0
+                && chmod(qPrintable(m_home->path("Documents")), 0777) == 0);
+
+        const pid_t user = startProgram([&] {
+            if (setgid(member) == 0 && setuid(member) == 0)
+                IniWrSt(m_file, "S", "K", "1");
+        });
+        QCOMPARE(endOf(user), 0);
+        QCOMPARE(bytesOf(m_path), "[S]\nK=1\n");
     }
 
     void aKilledWriterLeavesAWholeFileAndBlocksNobody()

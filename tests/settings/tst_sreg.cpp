@@ -12,6 +12,9 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestSReg : public QObject
 {
     Q_OBJECT
@@ -116,6 +119,19 @@ private slots:
         QVERIFY(bytesOf(home + "/Documents/Praxisdaten/Praxis.ini").contains("KatGrl=-1"));
     }
 
+    void saysWhyItPassesOverAHomeOfAnUnreadableName()
+    {
+        const QByteArray home = QFile::encodeName(m_home->path()) + "/M\xfcller";
+        QVERIFY(mkdir(home.constData(), 0700) == 0 && mkdir(home + "/Documents", 0700) == 0);
+        const auto remove = qScopeGuard([&] { rmdir(home + "/Documents") == 0 && rmdir(home.constData()); });
+        qputenv("HOME", home);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Der persönliche Ordner .*/M\uFFFDller ist nicht "
+                                                "erreichbar, da sein Name kein UTF-8 ist."));
+        SReg(m_state);
+        QVERIFY(QFile::exists(m_home->path("Programm/Praxis.ini")));
+    }
+
     void completesSomeSectionsAndLeavesOthers()
     {
         putFile(m_path,
@@ -173,10 +189,36 @@ private slots:
         QCOMPARE(value("System", "WorUbe"), "0");
     }
 
-    void goesOnWhenNothingCanBeWritten()
+    void goesOnWhenNothingCanBeWrittenAndSaysWhy_data()
     {
-        putFile(m_home->path("Documents/Praxisdaten"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Praxis.ini"));
+        QTest::addColumn<bool>("isReadOnly");
+        QTest::addColumn<QStringList>("messages");
+        const QString write = "Praxis.ini kann nicht geschrieben werden: ";
+        QTest::newRow("a file in the way")
+            << false << QStringList{write + ".*/Documents/Praxisdaten ist kein Ordner$"};
+        QTest::newRow("read-only documents")
+            << true
+            << QStringList{
+                   "^Der Ordner Praxisdaten kann in .*/Documents nicht angelegt werden: Zugriff verweigert$",
+                   write + "Der Ordner .*/Documents/Praxisdaten fehlt$"};
+    }
+
+    void goesOnWhenNothingCanBeWrittenAndSaysWhy()
+    {
+        QFETCH(bool, isReadOnly);
+        QFETCH(QStringList, messages);
+        const QString documents = m_home->path("Documents");
+        if (isReadOnly)
+            QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner);
+        else
+            putFile(documents + "/Praxisdaten");
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+
+        QTest::failOnWarning(QRegularExpression("."));
+        for (const QString &message : messages)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
         SReg(m_state);
         QCOMPARE(value("System", "LasSht"), "");
     }

@@ -7,6 +7,7 @@
 #include "settings/helpers.h"
 #include "settings/switching.h"
 #include "state/state.h"
+#include "support/files.h"
 #include "support/testing.h"
 
 #include <QAbstractEventDispatcher>
@@ -265,6 +266,14 @@ private slots:
         QCOMPARE(WindowIcon(path, false, 32).size(), QSize(20, 10));
         QCOMPARE(WindowIcon(path, true, 32).size(), QSize(32, 32));
         QVERIFY(WindowIcon(path + "x", true, 32).isNull());
+
+        const auto stuck = failingIfStuck();
+        for (const NoFile kind : noFiles) {
+            const QString other = home.path(QString("%1.bmp").arg(int(kind)));
+            putNoFile(other, kind);
+            QVERIFY(WindowIcon(programPath(other), false, 0).isNull());
+            QVERIFY(WindowIcon(programPath(other), true, 32).isNull());
+        }
     }
 
     void stopsOnlyTheTimerOfItsSlot()

@@ -1,30 +1,21 @@
 #include "controls/images/imagestrip.h"
 
+#include "controls/images/picturereader.h"
 #include "platform/errortrap.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
-
-/// A reader that goes straight to the PNG decoder, without loading the plug-ins of other formats.
-class PngReader : public QImageReader
-{
-public:
-    explicit PngReader(const QString &fileName)
-        : QImageReader(fileName, "png")
-    {
-        setAutoDetectImageFormat(false);
-    }
-
-    bool open() { return device()->open(QIODevice::ReadOnly); }
-};
 
 /// The picture in \a fileName, or a null image if it is missing, damaged or not of the expected \a size.
 QImage decode(const QString &fileName, QSize size)
 {
-    PngReader reader(fileName);
-    return reader.open() && reader.size() == size ? reader.read() : QImage();
+    try {
+        PictureReader reader(fileName, "png");
+        return reader.size() == size ? reader.read() : QImage();
+    } catch (const Error &) {
+        return {};
+    }
 }
 
 QString doubleSizeName(const QString &fileName)
@@ -53,10 +44,11 @@ QImage faded(QImage image)
 ImageStrip::ImageStrip(const QString &fileName)
     : m_fileName(fileName)
 {
-    PngReader reader(fileName);
-    if (!reader.open())
-        throw Error(Error::FileNotFound, QString("Datei nicht gefunden: %1").arg(fileName));
-    m_size = reader.size();
+    try {
+        m_size = PictureReader(fileName, "png").size();
+    } catch (const Error &error) {
+        throw Error(error.number(), QString("%1: %2").arg(fileName, error.description()));
+    }
     if (m_size.isEmpty())
         throw Error(Error::FileAccess, QString("Ungültiges Bild: %1").arg(fileName));
 }

@@ -1,9 +1,9 @@
 #include "controls/theme/colorscheme.h"
 
+#include "platform/errortrap.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 using Theme::Role;
@@ -50,14 +50,16 @@ constexpr qint64 largestStyleFile = 16 * 1024;
 /// The colours of a style file by role name; none if it is missing or has a line that is not understood.
 QHash<QByteArray, QRgb> readColors(const QString &path)
 {
-    const QFileInfo info(hostPath(path));
-    QFile file(info.filePath());
-    if (!info.isFile() || info.size() > largestStyleFile || !file.open(QIODevice::ReadOnly))
+    std::unique_ptr<QFile> file;
+    try {
+        file = openForReading(hostPath(path), largestStyleFile);
+    } catch (const Error &) {
         return {};
+    }
 
     QHash<QByteArray, QRgb> colors;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    while (!file->atEnd()) {
+        const QByteArray line = file->readLine().trimmed();
         if (line.isEmpty() || line.startsWith(';'))
             continue;
         const qsizetype equals = line.indexOf('=');

@@ -1,6 +1,7 @@
 #include "controls/images/imagemanager.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
+#include "support/files.h"
 #include "support/testing.h"
 
 #include <QFile>
@@ -99,8 +100,10 @@ void TestImageManager::largerSizesComeFromTheDoubleStrip()
 void TestImageManager::aFaultyDoubleStripIsPassedOver()
 {
     QTest::failOnWarning(QRegularExpression("."));
+    const auto stuck = failingIfStuck();
     writeStrip("odd@2x.png", 20, {Qt::green});
-    for (const char *name : {"alone.png", "odd.png"}) {
+    putNoFile(m_home.path("pipe@2x.png"), NoFile::Pipe);
+    for (const char *name : {"alone.png", "odd.png", "pipe.png"}) {
         ImageManager images;
         images.loadStrip(writeStrip(name, 16, {Qt::red}), std::array{1});
         const QPixmap pixmap = images.icon(1).pixmap(32);
@@ -136,6 +139,14 @@ void TestImageManager::aBadStripBlanksOnlyItsOwnImages()
     QVERIFY(QFile::resize(hostPath(cut), 4));
     QVERIFY_THROWS_EXCEPTION(Error, images.loadStrip(cut, std::array{3}));
     QVERIFY(images.icon(3).isNull());
+
+    const auto stuck = failingIfStuck();
+    for (const NoFile kind : noFiles) {
+        const QString path = m_home.path(QString("no file %1.png").arg(int(kind)));
+        putNoFile(path, kind);
+        QVERIFY_THROWS_EXCEPTION(Error, images.loadStrip(programPath(path), std::array{4}));
+        QVERIFY(images.icon(4).isNull());
+    }
 
     QCOMPARE(centre(images.icon(1).pixmap(16)), QColor(Qt::red));
 }
