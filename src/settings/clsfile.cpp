@@ -86,7 +86,9 @@ QByteArray clsFile::FilReBy() const
 {
     const QString path = currentFile();
     try {
-        return QFile(path).open(QIODevice::ReadWrite) ? readWholeFile(path) + '\0' : QByteArray();
+        // Read first: opening anything but a regular file could wait or set a device going.
+        const QByteArray bytes = readWholeFile(path);
+        return QFile(path).open(QIODevice::ReadWrite) ? bytes + '\0' : QByteArray();
     } catch (const Error &) {
         return {};
     }
