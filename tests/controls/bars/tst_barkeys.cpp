@@ -210,6 +210,28 @@ private slots:
         QCOMPARE(w.reported, {});
     }
 
+    void theArrowsChooseTheTabTheyReach()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.list->setFocus();
+        // The focus, and the tab that is chosen after each key.
+        const std::tuple<Qt::Key, int, int> steps[] = {
+            {Qt::Key_Alt, FirstTab, FirstTab},     {Qt::Key_Right, SecondTab, SecondTab},
+            {Qt::Key_Right, ThirdTab, ThirdTab},   {Qt::Key_Right, View, ThirdTab},
+            {Qt::Key_Left, ThirdTab, ThirdTab},    {Qt::Key_Left, SecondTab, SecondTab},
+            {Qt::Key_Down, Template, SecondTab},   {Qt::Key_Left, Insert, SecondTab},
+            {Qt::Key_Up, SecondTab, SecondTab},    {Qt::Key_Left, FirstTab, FirstTab},
+            {Qt::Key_Left, Application, FirstTab},
+        };
+        for (const auto &[key, focused, chosen] : steps) {
+            press(key);
+            QCOMPARE(focusedId(), focused);
+            QCOMPARE(w.ribbon.selectedTab().value_or(0), chosen);
+        }
+        QCOMPARE(w.reported, QList<int>(4, RibbonBar::TabChanged));
+    }
+
     void escapeReturnsToABarsFieldAndThenLeavesIt()
     {
         Window w;
