@@ -1,3 +1,4 @@
+#include "controls/basic/focus.h"
 #include "controls/calendar/calendarview.h"
 #include "controls/theme/theme.h"
 #include "gestures.h"
@@ -170,6 +171,14 @@ private slots:
         calendar.hide();
         QVERIFY(!timer->isActive());
         QVERIFY(!CalendarView().findChild<QTimer *>()->isActive());
+    }
+
+    void tabReachesEveryButton()
+    {
+        Calendar calendar(Day);
+        const QWidgetList stops = tabStops(calendar);
+        for (QAbstractButton *button : calendar.findChildren<QAbstractButton *>())
+            QVERIFY2(stops.contains(button), qPrintable(button->text()));
     }
 
     void keysMoveAndPage_data()
