@@ -79,7 +79,9 @@ KeyDispatcher::KeyDispatcher(CommandBars &bars, BarContext &context)
     : QObject(&bars)
     , m_bars(bars)
     , m_context(context)
-{}
+{
+    connect(&context, &BarContext::executed, this, &KeyDispatcher::commandExecuted);
+}
 
 void KeyDispatcher::addBindings(std::span<const Bars::KeyBinding> bindings)
 {
@@ -262,6 +264,13 @@ void KeyDispatcher::leaveBars()
     }
     if (QWidget *client = m_bars.clientWidget())
         focusInto(*client);
+}
+
+void KeyDispatcher::commandExecuted(int id)
+{
+    // As with a menu, the way through the bars ends with the command it led to. Choosing a tab is no command.
+    if (id != RibbonBar::TabChanged && !m_bars.ribbon().isTabVisible(id) && isKeyboardOnButton())
+        leaveBars();
 }
 
 void KeyDispatcher::focusChanged(QWidget *old, const QWidget *now)

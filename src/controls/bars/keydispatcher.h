@@ -21,7 +21,7 @@ class QKeyEvent;
 /// - Alt with an access key clicks its button; where several share the key, it moves the focus through them.
 ///   While a button of the bars has the focus, the letter alone does the same.
 /// - Alt alone takes the focus to the tab row, and from a pane's bars on to the window's.
-/// - Escape takes it back to where it came from.
+/// - Escape takes it back to where it came from, and so does a command that the keyboard runs from the bars.
 class KeyDispatcher : public QObject
 {
     Q_OBJECT
@@ -53,6 +53,7 @@ private:
     bool isKeyboardOnButton() const;
     bool isInBars(const QWidget *widget) const;
     void leaveBars();
+    void commandExecuted(int id);
     void focusChanged(QWidget *old, const QWidget *now);
     void updateAccessKeyMarks(bool altIsHeld);
 

@@ -3,9 +3,12 @@
 #include "controls/bars/barcontext.h"
 #include "controls/bars/barmetrics.h"
 #include "controls/bars/ribbonpage.h"
+#include "controls/bars/tabbutton.h"
 #include "controls/bars/tabrow.h"
 #include "controls/basic/focus.h"
 #include "platform/errortrap.h"
+
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -103,6 +106,20 @@ QSize RibbonBar::sizeHint() const
 {
     const int page = m_minimized ? 0 : BarMetrics::groupHeight(fontMetrics()) + 1;
     return {0, TabRow::heightFor(m_context.host, fontMetrics()) + page};
+}
+
+void RibbonBar::keyPressEvent(QKeyEvent *event)
+{
+    const bool wasOnPage = m_shownPage && m_shownPage->isAncestorOf(focusWidget());
+    Bar::keyPressEvent(event);
+    // The tab that the focus frame marks is always the one whose page Down leads into.
+    if (!m_tabRow || !m_tabRow->isAncestorOf(focusWidget()))
+        return;
+    if (event->key() == Qt::Key_Up && wasOnPage)
+        focusTabRow();
+    else if (auto *tab = qobject_cast<TabButton *>(focusWidget());
+             tab && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
+        tab->click();
 }
 
 void RibbonBar::showEvent(QShowEvent *)

@@ -62,6 +62,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    /// Left and Right choose the tab that they move to, as a click does; Up from a page leads to its tab.
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

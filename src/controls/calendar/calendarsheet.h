@@ -60,7 +60,7 @@ protected:
 
     const CalendarData &m_data;
     const QList<QDate> m_days;
-    const QDateTime m_now = QDateTime::currentDateTime();
+    const QDateTime m_now = m_data.now;
     const QRect m_area;
     const QFont m_font;
     const QFontMetrics m_metrics;

@@ -329,6 +329,7 @@ void CalendarView::selectNextAppointment()
 
 void CalendarView::awaitNextMinute()
 {
+    m_data.now = QDateTime::currentDateTime();
     constexpr int minute = 60'000;
     constexpr int leeway = 50;
     m_minuteTimer->start(minute - QTime::currentTime().msecsSinceStartOfDay() % minute + leeway);

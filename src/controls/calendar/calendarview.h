@@ -80,6 +80,7 @@ private:
     void moveTo(const CalendarSlot &slot, bool extend);
     void dragTo(const std::optional<CalendarSlot> &slot);
     void selectNextAppointment();
+    /// Takes the present time, and wakes when the next minute begins.
     void awaitNextMinute();
 
     QToolButton *const m_previousButton;

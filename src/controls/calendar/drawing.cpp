@@ -85,6 +85,5 @@ QToolButton *Drawing::arrowButton(Qt::ArrowType arrow, const QString &caption, Q
     button->setArrowType(arrow);
     button->setToolTip(caption);
     repeatWhileHeld(button);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

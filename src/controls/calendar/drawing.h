@@ -27,7 +27,7 @@ void frameRounded(QPainter &painter, const QRectF &rect, const QColor &color, qr
 
 /// A flat button that takes the focus from Tab but not from a click.
 QToolButton *flatButton(const QString &caption, QWidget *parent);
-/// A flat button for the pointer alone, with an arrow in place of its \a caption.
+/// A flat button with an arrow in place of its \a caption, which repeats while it is held.
 QToolButton *arrowButton(Qt::ArrowType arrow, const QString &caption, QWidget *parent);
 
 } // namespace Drawing

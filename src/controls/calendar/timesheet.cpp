@@ -157,7 +157,7 @@ void TimeSheet::paintScale(QPainter &painter) const
 
         const bool hour = startsHour(slot.index);
         const QRect label(row.left(), row.top() + 4, row.width() - scalePadding, m_metrics.height());
-        if ((!hour && !m_data.options.scaleShowsMinutes) || label.adjusted(0, 2, 0, -2).intersects(now))
+        if ((!hour && !m_data.options.scaleShowsMinutes) || label.intersects(now))
             continue;
         painter.setFont(hour ? Drawing::bold(m_font) : m_font);
         painter.setPen(Theme::color(hour ? Role::Text : Role::MutedText));

@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QTimerEvent>
 
-#include <cstdlib>
-
 using Theme::Role;
 
 namespace {
@@ -15,20 +13,6 @@ namespace {
 constexpr int hoverDelay = 300;
 constexpr int padding = 5;
 constexpr int markerThickness = 2;
-
-/// \a title with a line break for the blank that is nearest to its middle.
-QString inTwoLines(QString title)
-{
-    const qsizetype middle = title.size() / 2;
-    qsizetype best = title.indexOf(' ');
-    for (qsizetype blank = best; blank >= 0; blank = title.indexOf(' ', blank + 1)) {
-        if (std::abs(blank - middle) < std::abs(best - middle))
-            best = blank;
-    }
-    if (best >= 0)
-        title[best] = '\n';
-    return title;
-}
 
 } // namespace
 
@@ -47,16 +31,16 @@ void DockTab::setCurrent(bool current)
 
 int DockTab::lengthFor(Label label) const
 {
-    const QString shown = labelText(label);
+    const int titleWidth = fontMetrics().horizontalAdvance(text()) / (label == Label::Shortened ? 2 : 1);
     const int iconLength = icon().isNull() ? 0 : DockMetrics::iconSize + padding;
-    const int textLength = shown.isEmpty() ? 0 : fontMetrics().size(0, shown).width() + padding + 2;
-    return padding + iconLength + textLength;
+    const int titleLength = showsTitle(label) && !text().isEmpty() ? titleWidth + padding + 2 : 0;
+    return padding + iconLength + titleLength;
 }
 
 void DockTab::setLabel(Label label)
 {
     m_label = label;
-    setToolTip(label == Label::IconOnly ? text() : QString());
+    setToolTip(label == Label::Whole ? QString() : text());
     update();
 }
 
@@ -99,26 +83,25 @@ void DockTab::paintEvent(QPaintEvent *)
     drawLabel(painter, area);
 }
 
-QString DockTab::labelText(Label label) const
+bool DockTab::showsTitle(Label label) const
 {
-    if (label == Label::IconOnly && !icon().isNull())
-        return {};
-    return label == Label::OneLine ? text() : inTwoLines(text());
+    return label != Label::IconOnly || icon().isNull();
 }
 
 void DockTab::drawLabel(QPainter &painter, QRect area) const
 {
     const bool vertical = axisOf(m_side) == Qt::Horizontal;
     const DockSide start = vertical ? DockSide::Top : DockSide::Left;
-    const QString shown = labelText(m_label);
 
     if (!icon().isNull()) {
         QRect iconArea(0, 0, DockMetrics::iconSize, DockMetrics::iconSize);
         iconArea.moveCenter(
-            (shown.isEmpty() ? area : bandOf(area, start, DockMetrics::iconSize + 2 * padding)).center());
+            (showsTitle(m_label) ? bandOf(area, start, DockMetrics::iconSize + 2 * padding) : area).center());
         icon().paint(&painter, iconArea);
         takeBand(area, start, DockMetrics::iconSize + padding);
     }
+    if (!showsTitle(m_label))
+        return;
     takeBand(area, start, padding);
 
     if (vertical) {
@@ -127,5 +110,6 @@ void DockTab::drawLabel(QPainter &painter, QRect area) const
         area = QRect(QPoint(), area.size().transposed());
     }
     painter.setPen(Theme::color(m_current && !feedbackColor() ? Role::Accent : Role::Text));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width() - padding));
 }

@@ -11,8 +11,12 @@ class DockTab : public DockButton
     Q_OBJECT
 
 public:
-    /// How much of its title a tab shows, from the longest form to the shortest.
-    enum class Label { OneLine, TwoLines, IconOnly };
+    /// How much of its title a tab shows, from the longest form to the shortest. The title keeps to one line.
+    enum class Label {
+        Whole,
+        Shortened, ///< Cut in the middle to the length the tab is given, down to half of it.
+        IconOnly,
+    };
 
     /// \a side is where the tab lies as seen from its pane.
     DockTab(DockSide side, QWidget *parent);
@@ -21,7 +25,7 @@ public:
     bool isCurrent() const { return m_current; }
     void setCurrent(bool current);
 
-    /// The length along its strip that the tab needs for \a label.
+    /// The length along its strip that the tab needs for \a label; the least one for a shortened title.
     int lengthFor(Label label) const;
     void setLabel(Label label);
 
@@ -34,11 +38,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString labelText(Label label) const;
+    bool showsTitle(Label label) const;
     void drawLabel(QPainter &painter, QRect area) const;
 
     const DockSide m_side;
-    Label m_label = Label::OneLine;
+    Label m_label = Label::Whole;
     bool m_current = false;
     bool m_awaitsHover = false;
     QBasicTimer m_hoverTimer;

@@ -24,7 +24,7 @@ struct Fit
 
 using enum DockTab::Label;
 constexpr Fit fits[] = {
-    {OneLine, OneLine}, {TwoLines, TwoLines}, {OneLine, IconOnly}, {TwoLines, IconOnly}, {IconOnly, IconOnly},
+    {Whole, Whole}, {Shortened, Shortened}, {Whole, IconOnly}, {Shortened, IconOnly}, {IconOnly, IconOnly},
 };
 
 } // namespace
@@ -103,12 +103,23 @@ void DockTabStrip::placeTabs()
     };
     const Fit *fit = std::ranges::find_if(fits, isSuitable);
     const bool cramped = fit == std::end(fits);
+    const auto labelOf = [&](const DockTab &tab) { return cramped ? IconOnly : fit->labelOf(tab); };
+
+    // Shortened titles share what is left, each up to its whole length.
+    int spare = room;
+    int shortened = 0;
+    for (const DockTab *tab : tabs) {
+        spare -= tab->lengthFor(labelOf(*tab)) + spacing;
+        shortened += labelOf(*tab) == Shortened;
+    }
 
     QRect area = rect();
     takeBand(area, opposite(m_side), 1);
     for (DockTab *tab : tabs) {
-        const DockTab::Label label = cramped ? IconOnly : fit->labelOf(*tab);
-        const int length = cramped ? room / int(tabs.size()) - spacing : tab->lengthFor(label);
+        const DockTab::Label label = labelOf(*tab);
+        int length = cramped ? room / int(tabs.size()) - spacing : tab->lengthFor(label);
+        if (label == Shortened)
+            length = std::min(length + spare / shortened, tab->lengthFor(Whole));
         tab->setLabel(label);
         tab->setGeometry(takeBand(area, start, length));
         takeBand(area, start, spacing);

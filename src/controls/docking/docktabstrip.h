@@ -10,7 +10,7 @@ class DockTab;
 class ImageManager;
 
 /// A row or column of tabs: those of a group, or those of the auto-hidden panes at one edge. When room is
-/// short the titles are wrapped and then left out, so that every tab stays in reach.
+/// short the titles are shortened and then left out, so that every tab stays in reach.
 class DockTabStrip : public QWidget
 {
     Q_OBJECT

@@ -171,6 +171,67 @@ private slots:
         QVERIFY(w.field->hasFocus());
     }
 
+    void aCommandEndsTheKeyboardsWayThroughTheBars_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<int>("expected");
+        const auto row = [](const char *name, int width, const QList<QKeyCombination> &keys, int expected) {
+            QTest::newRow(name) << width << keys << expected;
+        };
+        const QKeyCombination alt(Qt::Key_Alt), down(Qt::Key_Down), tab(Qt::Key_Tab);
+
+        row("its access key", 900, {alt, Qt::Key_K}, Copy);
+        row("Return", 900, {alt, down, Qt::Key_Return}, Add);
+        row("Space on a check box", 900,
+            {alt, down, Qt::Key_Right, Qt::Key_Right, down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space},
+            Grouping);
+        row("a bound key", 900, {alt, Qt::Key_F7}, 107);
+        row("an entry of a submenu", 900, {alt, tab, tab, tab, Qt::Key_Return, Qt::Key_S, Qt::Key_Return},
+            Blue);
+        row("in a collapsed group's drop-down", 260, {alt, down, down, Qt::Key_Right, Qt::Key_Space}, Delete);
+    }
+    void aCommandEndsTheKeyboardsWayThroughTheBars()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(int, expected);
+        Window w;
+        QVERIFY(w.show(width));
+        w.list->setFocus();
+
+        for (const QKeyCombination key : keys)
+            press(key);
+        QCOMPARE(w.takeReported(), {expected});
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(w.list->hasFocus());
+        // The letters are the list's again.
+        press(Qt::Key_K);
+        QCOMPARE(w.reported, {});
+    }
+
+    void theArrowsChooseTheTabTheyReach()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.list->setFocus();
+        // The focus, and the tab that is chosen after each key.
+        const std::tuple<Qt::Key, int, int> steps[] = {
+            {Qt::Key_Alt, FirstTab, FirstTab},     {Qt::Key_Right, SecondTab, SecondTab},
+            {Qt::Key_Right, ThirdTab, ThirdTab},   {Qt::Key_Right, View, ThirdTab},
+            {Qt::Key_Left, ThirdTab, ThirdTab},    {Qt::Key_Left, SecondTab, SecondTab},
+            {Qt::Key_Down, Template, SecondTab},   {Qt::Key_Left, Insert, SecondTab},
+            {Qt::Key_Up, SecondTab, SecondTab},    {Qt::Key_Left, FirstTab, FirstTab},
+            {Qt::Key_Left, Application, FirstTab},
+        };
+        for (const auto &[key, focused, chosen] : steps) {
+            press(key);
+            QCOMPARE(focusedId(), focused);
+            QCOMPARE(w.ribbon.selectedTab().value_or(0), chosen);
+        }
+        QCOMPARE(w.reported, QList<int>(4, RibbonBar::TabChanged));
+    }
+
     void escapeReturnsToABarsFieldAndThenLeavesIt()
     {
         Window w;

@@ -1,14 +1,18 @@
+#include "controls/basic/focus.h"
 #include "controls/calendar/calendarview.h"
+#include "controls/calendar/timesheet.h"
 #include "controls/theme/theme.h"
 #include "gestures.h"
 #include "support/interruptions.h"
 #include "support/testing.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <algorithm>
+#include <ranges>
 
 Q_DECLARE_METATYPE(CalendarKind)
 
@@ -170,6 +174,64 @@ private slots:
         calendar.hide();
         QVERIFY(!timer->isActive());
         QVERIFY(!CalendarView().findChild<QTimer *>()->isActive());
+    }
+
+    void tabReachesEveryButton()
+    {
+        Calendar calendar(Day);
+        const QWidgetList stops = tabStops(calendar);
+        for (QAbstractButton *button : calendar.findChildren<QAbstractButton *>())
+            QVERIFY2(stops.contains(button), qPrintable(button->text()));
+    }
+
+    void theMarkOfNowLeavesEveryLabelWholeOrOut()
+    {
+        CalendarData data;
+        data.page = march(11);
+        data.topSlot = slot(11, 11).index;
+        data.options.scaleShowsMinutes = true;
+        QFont font = QApplication::font();
+        // The time scale of a day, with the present time at \a now.
+        const auto scaleAt = [&](const QDateTime &now) {
+            data.now = now;
+            const TimeSheet sheet(data, {0, 0, 400, 300}, font);
+            QImage image(sheet.body().left() - 1, 300, QImage::Format_RGB32);
+            QPainter painter(&image);
+            sheet.paint(painter, false);
+            return image;
+        };
+        const auto row = [](const QImage &image, int y) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            return QList<QRgb>(pixels, pixels + image.width());
+        };
+
+        // Fonts differ in where their digits begin below the top of a line.
+        for (int pixels = 10; pixels <= 20; ++pixels) {
+            font.setPixelSize(pixels);
+            const QImage unmarked = scaleAt(QDateTime(march(12), QTime(12, 0)));
+            const auto holdsText = [&](int y) {
+                return row(unmarked, y).count(row(unmarked, y)[0]) < unmarked.width();
+            };
+            for (int minute = 0; minute < 60; ++minute) {
+                const QImage marked = scaleAt(QDateTime(march(11), QTime(12, minute)));
+                const auto isMarker = [&](int y) {
+                    return row(marked, y).contains(Theme::color(Theme::Role::Alert).rgb());
+                };
+                QVERIFY(std::ranges::any_of(std::views::iota(0, marked.height()), isMarker));
+                // A label is a run of rows that are not of one colour.
+                for (int y = 0; y < marked.height(); ++y) {
+                    bool covered = false;
+                    bool shown = false;
+                    for (; y < marked.height() && holdsText(y); ++y) {
+                        covered |= isMarker(y);
+                        shown |= !isMarker(y) && row(marked, y) == row(unmarked, y);
+                    }
+                    QVERIFY2(
+                        !covered || !shown,
+                        qPrintable(QString("%1 pixels, 12:%2, above row %3").arg(pixels).arg(minute).arg(y)));
+                }
+            }
+        }
     }
 
     void keysMoveAndPage_data()

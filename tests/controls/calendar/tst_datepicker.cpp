@@ -1,3 +1,4 @@
+#include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
 #include "gestures.h"
 #include "support/interruptions.h"
@@ -218,6 +219,14 @@ private slots:
         clickButton(picker, "Markiere Keine");
         QVERIFY(picker.selectedDays().isEmpty());
         QCOMPARE(changes.size(), 2);
+    }
+
+    void tabReachesEveryButton()
+    {
+        Picker picker;
+        const QWidgetList stops = tabStops(picker);
+        for (QAbstractButton *button : picker.findChildren<QAbstractButton *>())
+            QVERIFY2(stops.contains(button), qPrintable(button->text()));
     }
 
     void hookColoursSundays()

@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("edge tabs") << true << QSize(1024, 500);
         QTest::newRow("edge tabs, low window") << true << QSize(1024, 150);
-        QTest::newRow("group tabs") << false << QSize(600, 500);
+        QTest::newRow("group tabs") << false << QSize(560, 500);
     }
 
     void everyTabStaysInReach()
@@ -231,6 +231,47 @@ private slots:
             QVERIFY(desk.shows(id) && desk.pane(id).isSelected());
             QCOMPARE(std::exchange(desk.actions, {}), Actions({{Action::Expanded, id}}));
         }
+    }
+
+    void aTitleStaysOnOneLine_data()
+    {
+        QTest::addColumn<bool>("autoHidden");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("edge tabs") << true << QSize(1024, 560);
+        QTest::newRow("group tabs") << false << QSize(700, 500);
+    }
+
+    void aTitleStaysOnOneLine()
+    {
+        QFETCH(bool, autoHidden);
+        QFETCH(QSize, size);
+        Desk desk;
+        desk.pane(First).setAutoHidden(autoHidden);
+        desk.resize(size);
+        QVERIFY(desk.open());
+        int titles = 0;
+        for (int id = First; id <= Fifth; ++id) {
+            DockTab *tab = desk.tab(id);
+            // Turned so that its title runs from the left, after the icon.
+            QImage image = tab->grab().toImage();
+            if (autoHidden)
+                image = image.transformed(QTransform().rotate(-90));
+            const QColor background = image.pixelColor(image.width() - 1, image.height() / 2);
+            QList<int> inkRows;
+            for (int y = 3; y < image.height() - 3; ++y) {
+                for (int x = 2 * 5 + 24; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) != background && !inkRows.contains(y))
+                        inkRows.append(y);
+                }
+            }
+            titles += !inkRows.isEmpty();
+            QVERIFY2(inkRows.isEmpty() || inkRows.last() - inkRows.first() < tab->fontMetrics().height(),
+                     qPrintable(tab->text()));
+            // What a tab cannot show of its title, its tooltip does.
+            const bool isWhole = image.width() >= tab->lengthFor(DockTab::Label::Whole);
+            QCOMPARE(tab->toolTip(), isWhole ? QString() : tab->text());
+        }
+        QVERIFY(titles > 0);
     }
 
     void splittersKeepTheLimits_data()
