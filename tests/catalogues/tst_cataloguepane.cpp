@@ -9,6 +9,7 @@
 #include "settings/basreg.h"
 #include "settings/helpers.h"
 #include "state/state.h"
+#include "support/bars.h"
 #include "support/testing.h"
 
 #include <QHBoxLayout>
@@ -96,6 +97,219 @@ QString outline(const RibbonTab &tab)
     return text;
 }
 
+/// A row of a pane's bars as the tests expect it: what it is, what it shows and where it stands.
+struct Row
+{
+    int id;
+    QString shape; ///< "tab", "group" or what shapeOf() gives for a control.
+    QString caption = {};
+    int image = 0;
+    QString toolTip = {};
+    QString prompt = {};
+    bool separated = false; ///< A separator stands before it.
+};
+
+QString describe(const Row &row, const QString &keyText = {})
+{
+    return QString("%1%2 %3 \"%4\" %5 \"%6\" \"%7\" %8")
+        .arg(row.separated ? "| " : "")
+        .arg(row.id)
+        .arg(row.shape, row.caption)
+        .arg(row.image)
+        .arg(row.toolTip, row.prompt, keyText);
+}
+
+QStringList describe(std::span<const Row> rows)
+{
+    QStringList lines;
+    for (const Row &row : rows)
+        lines << describe(row);
+    return lines;
+}
+
+QStringList describe(const QList<BarControl *> &controls)
+{
+    QStringList lines;
+    for (const BarControl *control : controls) {
+        lines << describe({control->id(), shapeOf(*control), control->caption(), control->image(),
+                           control->toolTip(), control->prompt(), control->beginsGroup()},
+                          control->shortcutText());
+    }
+    return lines;
+}
+
+QStringList describe(const RibbonBar &ribbon)
+{
+    QStringList lines;
+    for (const RibbonTab &tab : ribbon.tabs()) {
+        lines << describe({tab.id, "tab", tab.caption, 0, tab.toolTip});
+        for (const RibbonGroup &group : tab.groups) {
+            lines << describe({group.id, "group", group.caption});
+            lines << describe(group.controls);
+        }
+    }
+    return lines;
+}
+
+// clang-format off
+Row catalogueBox(int id)
+{
+    return {id, "combo", "", 0, "Bitte wählen Sie den gewünschten Katalog", "Hier Katalog wählen..."};
+}
+
+Row groupBox(int id)
+{
+    return {id, "combo", "", 0, "Bitte wählen Sie die gewünschte Gruppe", "Hier Gruppe wählen..."};
+}
+
+Row searchField(int id)
+{
+    return {id, "edit", "", 0, "Geben Sie bitte hier den Begriff ein und bestätigen mit der ENTER-Taste",
+            "Hier Suchbegriff eingeben", true};
+}
+
+const Row anamnesisRibbon[] = {
+    {9170, "tab", "Anamnesetexte"},
+    {9470, "group", "Einfügen"},
+    {6209, "large", "Anamnese &Texte", 401, "Fügt die markierten Anamnesetexte in das Krankenblatt ein"},
+    {9471, "group", "Suchen"},
+    catalogueBox(75104),
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Anamnesetexte, die als Favoriten gekennzeichnet sind"},
+    searchField(75102),
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Anamnesetexte an"},
+};
+
+const Row justificationRibbon[] = {
+    {9170, "tab", "Begründungen"},
+    {9470, "group", "Einfügen"},
+    {6209, "large", "Begründungs &Positionen", 401, "Fügt die markierten Begründungen in die Rechnung ein"},
+    {9471, "group", "Suchen"},
+    catalogueBox(75104),
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Begründungen, die als Favoriten gekennzeichnet sind"},
+    searchField(75102),
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Begründungen an"},
+};
+
+const Row diagnosisRibbon[] = {
+    {9170, "tab", "Diagnosen"},
+    {9470, "group", "Einfügen"},
+    {6209, "split", "Diagnose &Texte", 401, "Fügt die markierten Diagnosen in die Rechnung ein"},
+    {9471, "group", "Suchen"},
+    catalogueBox(75104),
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Diagnosen, die als Favoriten gekennzeichnet sind"},
+    searchField(75102),
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Diagnosen an"},
+    {9171, "tab", "Diagnoseketten"},
+    {9474, "group", "Einfügen"},
+    {6210, "split", "Ketten Ei&nfügen", 401, "Fügt die markierten Diagnoseketten in die Rechnung ein"},
+    {9475, "group", "Suchen"},
+    catalogueBox(75105),
+    searchField(75103),
+    {6233, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Diagnoseketten an"},
+};
+
+/// What the split insert buttons of the diagnoses drop down.
+const Row diagnosisKinds[] = {
+    {6245, "small", "Als Dauerdiagnose Einfügen"},
+    {6246, "small", "Als Tagesdiagnose Einfügen"},
+};
+
+const Row feeRibbon[] = {
+    {9170, "tab", "Gebühren"},
+    {9470, "group", "Einfügen"},
+    {6209, "large", "Gebühren &Positionen", 401, "Fügt die markierten Gebührenziffern in die Rechnung ein"},
+    {9471, "group", "Suchen"},
+    catalogueBox(75104),
+    searchField(75102),
+    {9472, "group", ""},
+    {6208, "small", "&Vorschlag", 533, "Zeigt die zur gestellten ICD-10 Diagnose abrechnungsfähigen Gebührenziffern"},
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Gebührenziffern, die als Favoriten gekennzeichnet sind"},
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Gebührenziffern an"},
+    {9171, "tab", "Gebührenketten"},
+    {9474, "group", "Einfügen"},
+    {6210, "large", "Ketten Ei&nfügen", 401, "Fügt die markierten Gebührenketten in die Rechnung ein"},
+    {9475, "group", "Suchen"},
+    catalogueBox(75105),
+    searchField(75103),
+    {6233, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Gebührenketten an"},
+};
+
+// The favourites' tooltip spells "Laborparamater" on purpose.
+const Row laboratoryRibbon[] = {
+    {9170, "tab", "Laborparameter"},
+    {9470, "group", "Einfügen"},
+    {6209, "large", "Labor &Parameter", 401, "Fügt die markierten Laborparameter in die Rechnung ein"},
+    {9471, "group", "Suchen"},
+    catalogueBox(75104),
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Laborparamater, die als Favoriten gekennzeichnet sind"},
+    searchField(75102),
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Laborparameter an"},
+    {9171, "tab", "Laborketten"},
+    {9474, "group", "Einfügen"},
+    {6210, "large", "Ketten Ei&nfügen", 401, "Fügt die markierten Laborketten in die Rechnung ein"},
+    {9475, "group", "Suchen"},
+    catalogueBox(75105),
+    searchField(75103),
+    {6233, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Laborketten an"},
+};
+
+const Row remedyRibbon[] = {
+    {9170, "tab", "Heilmittel"},
+    {9470, "group", "Einfügen"},
+    {6209, "large", "Heilmittel &Positionen", 401, "Fügt die markierten Heilmittel in die Rechnung ein"},
+    {9471, "group", "Suchen"},
+    catalogueBox(75104),
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Heilmittel, die als Favoriten gekennzeichnet sind"},
+    searchField(75102),
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Heilmittel an"},
+    {9171, "tab", "Heilmittelketten"},
+    {9474, "group", "Einfügen"},
+    {6210, "large", "Ketten Ei&nfügen", 401, "Fügt die markierten Heilmittelketten in die Rechnung ein"},
+    {9475, "group", "Suchen"},
+    catalogueBox(75105),
+    searchField(75103),
+    {6233, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Heilmittelketten an"},
+};
+
+const Row templateRibbon[] = {
+    {9170, "tab", "Terminbetreffs"},
+    {9470, "group", "Einfügen"},
+    {6209, "large", "Termin &Betreffs", 401, "Fügt die markierte Terminvorgabe in den Kalender ein"},
+    {9471, "group", "Suchen"},
+    groupBox(75104),
+    {6221, "small", "&Favoriten", 525, "Zeigt nur die Terminvorgaben, die als Favoriten gekennzeichnet sind"},
+    searchField(75102),
+    {6232, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Terminvorgaben an"},
+    {9171, "tab", "Patienten"},
+    {9474, "group", "Einfügen"},
+    {6210, "large", "Patienten Ei&nfügen", 401, "Legt für den markierten Patienten einen Termin an"},
+    {9475, "group", "Suchen"},
+    groupBox(75105),
+    searchField(75103),
+    {6233, "small", "&Vollständig", 524, "Hebt das Suchergebnis auf und zeigt wieder alle Patienten an"},
+};
+
+const Row timeBar[] = {
+    {75006, "label", "von :", 0, "Wann soll der Termin beginnen?"},
+    {75022, "combo", "", 0, "Wann soll der Termin beginnen?"},
+    {75006, "label", "Uhr", 0, "Wann soll der Termin beginnen?"},
+    {75006, "label", "bis :", 0, "Wann soll der Termin enden?"},
+    {75023, "combo", "", 0, "Wann soll der Termin enden?"},
+    {75006, "label", "Uhr", 0, "Wann soll der Termin enden?"},
+    {75024, "popup", "&Farbwahl", 13001},
+};
+
+const Row viewPopup = {75101, "popup", "Ansicht", 531, "Ändert die Tabellenansicht"};
+const Row shading = {11024, "small", "Zeilen&marker"};
+const Row wrapping = {11023, "small", "Zeilen&umbruch"};
+const Row gridLines = {11025, "small", "&Gitternetzlinien"};
+const Row multipleSelection = {11026, "small", "&Multiselektion", 0, "", "", true};
+const Row views[] = {shading, wrapping, gridLines, multipleSelection};
+const Row diagnosisViews[] = {shading, wrapping, gridLines, {11021, "small", "&Gruppierung"}, multipleSelection};
+const Row feeViews[] = {shading, wrapping, gridLines, {11021, "small", "&Gruppierung"},
+                        {11022, "small", "&Vorschauzeile"}, multipleSelection};
+// clang-format on
+
 void addRows(ListView &list)
 {
     list.setRecords(QList<ListRecord>(3, {{1, "A1", "Beratung", "", 10.72, 1}}));
@@ -116,6 +330,8 @@ class TestCataloguePane : public QObject
 private slots:
     void panesDifferAsDescribed_data();
     void panesDifferAsDescribed();
+    void barsHoldTheRowsOfTheirTables_data();
+    void barsHoldTheRowsOfTheirTables();
     void eachPaneFollowsItsOwnSelectionFlag();
     void listFollowsTheSettings();
     void shadesEvenRowsOnRequest();
@@ -213,6 +429,53 @@ void TestCataloguePane::panesDifferAsDescribed()
             seen << column.caption;
     }
     QTEST(seen.join(' '), "columns");
+}
+
+void TestCataloguePane::barsHoldTheRowsOfTheirTables_data()
+{
+    QTest::addColumn<PanId>("id");
+    QTest::addColumn<QStringList>("ribbon");
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<QStringList>("timeBar");
+
+    // clang-format off
+    QTest::newRow("frmKatAE") << PanKatAE << describe(anamnesisRibbon)     << describe(views)          << QStringList();
+    QTest::newRow("frmKatBE") << PanKatBE << describe(justificationRibbon) << describe(views)          << QStringList();
+    QTest::newRow("frmKatDE") << PanKatDE << describe(diagnosisRibbon)     << describe(diagnosisViews) << QStringList();
+    QTest::newRow("frmKatGE") << PanKatGE << describe(feeRibbon)           << describe(feeViews)       << QStringList();
+    QTest::newRow("frmKatLE") << PanKatLE << describe(laboratoryRibbon)    << describe(views)          << QStringList();
+    QTest::newRow("frmKatPE") << PanKatPE << describe(laboratoryRibbon)    << describe(views)          << QStringList();
+    QTest::newRow("frmKatME") << PanKatME << describe(remedyRibbon)        << describe(views)          << QStringList();
+    QTest::newRow("frmKatRE") << PanKatRE << describe(remedyRibbon)        << describe(views)          << QStringList();
+    QTest::newRow("frmKatTE") << PanKatTE << describe(templateRibbon)      << describe(views)          << describe(timeBar);
+    // clang-format on
+}
+
+void TestCataloguePane::barsHoldTheRowsOfTheirTables()
+{
+    QFETCH(PanId, id);
+    Program program;
+    const CommandBars &bars = program.create(id).comBar02();
+    const RibbonBar &ribbon = bars.ribbon();
+
+    QTEST(describe(ribbon), "ribbon");
+    for (const BarControl *control : bars.controls()) {
+        if (control->kind() == Bars::Kind::SplitButton)
+            QCOMPARE(describe(control->entries()), describe(diagnosisKinds));
+    }
+    QCOMPARE(describe(ribbon.rightSideControls()), QStringList(describe(viewPopup)));
+    QTEST(describe(ribbon.rightSideControls().first()->entries()), "views");
+    const ToolBar *times = bars.toolBar("ID_Suche");
+    QTEST(times ? describe(times->controls()) : QStringList(), "timeBar");
+
+    std::vector<Row> letters;
+    for (char16_t code = u'A'; code <= u'Z'; ++code)
+        letters.push_back({code, "small", QChar(code), 0,
+                           QString("Zeigt alle Einträge, die mit %1 beginnen").arg(QChar(code))});
+    letters.push_back({142, "small", "Ä", 0, "Zeigt alle Einträge, die mit Ä beginnen"});
+    letters.push_back({153, "small", "Ö", 0, "Zeigt alle Einträge, die mit Ö beginnen"});
+    letters.push_back({154, "small", "Ü", 0, "Zeigt alle Einträge, die mit Ü beginnen"});
+    QCOMPARE(describe(bars.toolBar("ID_ABC")->controls()), describe(letters));
 }
 
 void TestCataloguePane::eachPaneFollowsItsOwnSelectionFlag()

@@ -6,6 +6,7 @@
 #include "settings/basreg.h"
 #include "settings/settingsreader.h"
 #include "state/state.h"
+#include "support/bars.h"
 #include "support/testing.h"
 
 #include <QPushButton>
@@ -59,7 +60,7 @@ QList<int> actionsWhere(const ActionTable &actions, Predicate predicate)
 struct Row
 {
     int id;
-    QString shape; ///< "tab", "group", "large", "small", "popup", "check", "label", "edit" or "combo".
+    QString shape; ///< "tab", "group" or what shapeOf() gives for a control.
     QString caption = {};
     int image = 0;
     QString keyText = {};
@@ -82,27 +83,6 @@ QStringList describe(std::span<const Row> rows)
     for (const Row &row : rows)
         lines << describe(row);
     return lines;
-}
-
-const char *shapeOf(const BarControl &control)
-{
-    switch (control.kind()) {
-    case Bars::Kind::Button:
-        return control.isLarge() ? "large" : "small";
-    case Bars::Kind::Popup:
-        return "popup";
-    case Bars::Kind::SplitButton:
-        return "split";
-    case Bars::Kind::CheckBox:
-        return "check";
-    case Bars::Kind::Label:
-        return "label";
-    case Bars::Kind::Edit:
-        return "edit";
-    case Bars::Kind::ComboBox:
-        return "combo";
-    }
-    return "";
 }
 
 QString describe(const BarControl &control)

@@ -1,6 +1,7 @@
 """A private X desktop with a window manager, and programs that run on it.
 
-As a program, it runs the command in its arguments on such a desktop.
+As a program, it runs the command in its arguments on such a desktop; after "--accessibility", with the bus
+that screen readers listen on.
 """
 
 import os
@@ -56,6 +57,9 @@ class Desktop:
     def start_accessibility_bus(self):
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._serve("dbus-daemon", "--session", "--print-address")
         os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Asking for its address starts it, as a desktop session would, so that programs find it at once.
+        run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+            "org.a11y.Bus.GetAddress")
 
     def _serve(self, *command):
         """Starts a server, and returns the line that it prints when it is ready."""
@@ -125,5 +129,9 @@ class Process:
 
 
 if __name__ == "__main__":
-    with Desktop(1024, 768):
-        sys.exit(subprocess.call(sys.argv[1:]))
+    command = sys.argv[1:]
+    with Desktop(1024, 768) as desktop:
+        if command[0] == "--accessibility":
+            desktop.start_accessibility_bus()
+            command.pop(0)
+        sys.exit(subprocess.call(command))

@@ -30,14 +30,28 @@ void isolateFromDesktop();
 /// Gives the test's application the program's language and look.
 void setUpTestApplication();
 
+/// Runs \a Test in a temporary home, in German and with the built-in look.
+template<typename Test>
+int runTest(int argc, char *argv[])
+{
+    const TemporaryHome home;
+    QApplication application(argc, argv);
+    setUpTestApplication();
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 /// The main function of a test: a temporary home, no display, German, the built-in look.
 #define PRAXIS_TEST_MAIN(TestClass)                                                                          \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
         isolateFromDesktop();                                                                                \
-        const TemporaryHome home;                                                                            \
-        QApplication application(argc, argv);                                                                \
-        setUpTestApplication();                                                                              \
-        TestClass test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                              \
+        return runTest<TestClass>(argc, argv);                                                               \
+    }
+
+/// The main function of a test that runs on the private desktop which tests/desktop/desktop.py gives it.
+#define PRAXIS_DESKTOP_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        return runTest<TestClass>(argc, argv);                                                               \
     }

@@ -3,10 +3,6 @@
 #include "gestures.h"
 #include "support/testing.h"
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
 namespace {
 
 /// What a screen reader was told.
@@ -60,8 +56,7 @@ private slots:
     void initTestCase()
     {
         QAccessible::installUpdateHandler(listen);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QTRY_VERIFY(QAccessible::isActive());
     }
 
     void theDayThatGetsTheFocusIsAnnounced_data()
@@ -118,5 +113,5 @@ private slots:
     }
 };
 
-PRAXIS_TEST_MAIN(AnnouncementsTest)
+PRAXIS_DESKTOP_TEST_MAIN(AnnouncementsTest)
 #include "tst_announcements.moc"
