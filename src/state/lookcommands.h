@@ -14,7 +14,7 @@ struct DisplayToggle
 /// A colour scheme and the command that chooses it.
 struct Scheme
 {
-    int number;            ///< As PrgLay stores it, after its "P".
+    int number; ///< As PrgLay stores it, after its "P".
     int command;
     const char *frameFile; ///< In the folder Styles; null for the built-in blue.
     const char *gridFile;

@@ -157,10 +157,12 @@ private slots:
         QTest::addColumn<int>("scheme");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("grid");
-        QTest::newRow("Style Blue") << 2307 << 1 << "" << "";
-        QTest::newRow("Style Black") << 2308 << 2 << "Black" << "Silver";
+        // clang-format off
+        QTest::newRow("Style Blue")   << 2307 << 1 << ""       << "";
+        QTest::newRow("Style Black")  << 2308 << 2 << "Black"  << "Silver";
         QTest::newRow("Style Silver") << 2309 << 3 << "Silver" << "Silver";
-        QTest::newRow("Style Aqua") << 2310 << 4 << "Aqua" << "Aqua";
+        QTest::newRow("Style Aqua")   << 2310 << 4 << "Aqua"   << "Aqua";
+        // clang-format on
     }
 
     void eachSchemeCommandChoosesItsOwnScheme()
