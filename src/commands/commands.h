@@ -1,8 +1,10 @@
 #pragma once
 
 #include "state/ids.h"
+#include "state/lookcommands.h"
 
 #include <algorithm>
+#include <array>
 
 /// What the main window does when a command is executed. Commands without a handler are only reported.
 enum class Handler { None, DisplayToggle, SaveLayout, Scheme };
@@ -35,28 +37,41 @@ constexpr Command tickedBy(int id, const char *option)
     return {.id = id, .tickedBy = option};
 }
 
-/// Turns \a setting over; the start-up look ticks it.
-constexpr Command displayToggle(int id, const char *setting)
+/// Turns its setting over; the start-up look ticks it.
+constexpr Command displayToggle(const DisplayToggle &toggle)
 {
-    return {.id = id, .handler = Handler::DisplayToggle, .displayOption = setting};
+    return {.id = toggle.command, .handler = Handler::DisplayToggle, .displayOption = toggle.key};
 }
 
-/// Chooses the colour scheme \a number; the build ticks the current one.
-constexpr Command scheme(int id, int number)
+/// Chooses its colour scheme; the build ticks the current one.
+constexpr Command scheme(const Scheme &choice)
 {
-    return {.id = id, .handler = Handler::Scheme, .scheme = number};
+    return {.id = choice.command, .handler = Handler::Scheme, .scheme = choice.number};
+}
+
+/// The row that \a row makes of each row of \a table.
+template<typename Row, size_t N>
+constexpr std::array<Command, N> rowsOf(const Row (&table)[N], Command (*row)(const Row &))
+{
+    std::array<Command, N> rows{};
+    std::ranges::transform(table, rows.begin(), row);
+    return rows;
+}
+
+/// The rows of \a parts, one after the other.
+template<size_t... N>
+constexpr std::array<Command, (N + ...)> joined(const std::array<Command, N> &...parts)
+{
+    std::array<Command, (N + ...)> rows{};
+    auto end = rows.begin();
+    ((end = std::ranges::copy(parts, end).out), ...);
+    return rows;
 }
 
 // clang-format off
-/// The commands that have a state or a handler, apart from the colours and the letters. Their actions are made
-/// in this order.
-inline constexpr Command commands[] = {
-    displayToggle(CmdId::Pagebreak,   "GrdZei"),
-    displayToggle(CmdId::Groupheader, "GrdGkp"),
-    displayToggle(CmdId::Rowmarker,   "GrdMkr"),
-    displayToggle(CmdId::Gridlines,   "GrdGrl"),
-    displayToggle(CmdId::Previewline, "GrdPrv"),
-
+/// The commands that have a state or a handler, apart from the colours and the letters: the display toggles,
+/// these rows, then the schemes. Their actions are made in this order.
+inline constexpr auto commands = joined(rowsOf(displayToggles, displayToggle), std::to_array<Command>({
     // "Show all" of each list; there is no search to undo at the start
     tickedBy(73203, "GesAn2"),
     disabledAtStart(73107),
@@ -120,13 +135,8 @@ inline constexpr Command commands[] = {
     // On no control
     withAction(1910), withAction(1911), withAction(1912), withAction(1913), withAction(1914), withAction(1915),
 
-    scheme(CmdId::StyleBlue,   1),
-    scheme(CmdId::StyleBlack,  2),
-    scheme(CmdId::StyleSilver, 3),
-    scheme(CmdId::StyleAqua,   4),
-
     {.id = CmdId::SaveLayout, .hasAction = false, .handler = Handler::SaveLayout},
-};
+}), rowsOf(schemes, scheme));
 // clang-format on
 
 /// The row of command \a id, or null.

@@ -7,30 +7,14 @@
 #include "platform/errortrap.h"
 #include "settings/basreg.h"
 #include "settings/switching.h"
+#include "state/lookcommands.h"
 #include "state/state.h"
 
 #include <algorithm>
 
 namespace {
 
-struct DisplayOption
-{
-    const char *key;
-    int command;
-    bool State::*variable; ///< Mirrors the setting, or null.
-};
-
-// clang-format off
-constexpr DisplayOption displayOptions[] = {
-    {"GrdZei", CmdId::Pagebreak,   nullptr},
-    {"GrdGkp", CmdId::Groupheader, &State::blnGrdGkp},
-    {"GrdMkr", CmdId::Rowmarker,   &State::blnGrdMkr},
-    {"GrdGrl", CmdId::Gridlines,   nullptr},
-    {"GrdPrv", CmdId::Previewline, nullptr},
-};
-// clang-format on
-
-void toggleSetting(State &state, ActionTable &objAktion, const DisplayOption &option, const ErrorTrap &trap)
+void toggleSetting(State &state, ActionTable &objAktion, const DisplayToggle &option, const ErrorTrap &trap)
 {
     // The rows are shaded by the variable, so that is what counts for this option.
     bool wasOn = state.blnGrdMkr;
@@ -73,8 +57,8 @@ void SGrLa(State &state, const LookControls &controls, const QString &key,
     const Switching guard(state, *controls.repCont1.window(), Switching::Busy);
 
     const auto *option =
-        std::ranges::find_if(displayOptions, [&](const auto &row) { return key == row.key; });
-    if (option != std::end(displayOptions)) {
+        std::ranges::find_if(displayToggles, [&](const auto &row) { return key == row.key; });
+    if (option != std::end(displayToggles)) {
         toggleSetting(state, controls.objAktion, *option, trap);
         for (ListView *list : controls.ordinaryLists())
             trap([&] { toggleList(*list, option->command, wrapColumns); });

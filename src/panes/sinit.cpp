@@ -8,6 +8,7 @@
 #include "platform/errortrap.h"
 #include "settings/listlook.h"
 #include "settings/settingsreader.h"
+#include "state/lookcommands.h"
 #include "state/state.h"
 
 #include <QAbstractItemView>
@@ -25,10 +26,10 @@ struct Look
     int timeColumnWidth = 0;
     ListLook lists; ///< The record list takes only the text colour.
     QFont recordFont;
-    bool lineWrap = false;
-    bool gridLines = false;
-    bool previews = false;
+    QList<int> displayed; ///< The display toggles that are on.
     bool headers = false;
+
+    bool shows(int toggle) const { return displayed.contains(toggle); }
 };
 
 /// What a value of KalAnz stands for.
@@ -65,12 +66,15 @@ Look readLook(State &state, const SettingsReader &settings)
     state.lngMarFar = settings.longNumber("Layout", "ZeiFar").value_or(state.lngMarFar);
     look.lists = ListLook::read(settings);
     look.recordFont = settings.font("KraFnt", "KraGro");
-    settings.read("Layout", "GrdZei", look.lineWrap);
-    settings.read("Layout", "GrdGkp", state.blnGrdGkp);
-    settings.read("Layout", "GrdGrl", look.gridLines);
-    settings.read("Layout", "GrdPrv", look.previews);
+    for (const DisplayToggle &toggle : displayToggles) {
+        bool on = toggle.variable && state.*toggle.variable;
+        settings.read("Layout", toggle.key, on);
+        if (toggle.variable)
+            state.*toggle.variable = on;
+        if (on)
+            look.displayed.append(toggle.command);
+    }
     settings.read("Layout", "SpaKop", look.headers);
-    settings.read("Layout", "GrdMkr", state.blnGrdMkr);
     return look;
 }
 
@@ -108,10 +112,10 @@ void setUpLists(const State &state, const LookControls &controls, const Look &lo
         list->setEditingAllowed(true);
         list->setFont(look.lists.font);
         list->setPreviewLineCount(look.lists.previewLines);
-        list->setGridLines(gridLines(look.gridLines));
-        list->setFixedRowHeight(!look.lineWrap);
+        list->setGridLines(gridLines(look.shows(CmdId::Gridlines)));
+        list->setFixedRowHeight(!look.shows(CmdId::Pagebreak));
         list->setGroupByBoxVisible(state.blnGrdGkp);
-        list->setPreviewVisible(look.previews);
+        list->setPreviewVisible(look.shows(CmdId::Previewline));
         list->setHeaderVisible(look.headers);
     }
 }
@@ -177,11 +181,8 @@ void setCheckMarks(const State &state, ActionTable &objAktion, const Look &look,
     if (const CalendarChoice *choice = findCalendarChoice(state.intKalAnz))
         check(choice->command, true);
     check(CmdId::TimeColumnWidth, state.blnTiSpOp);
-    check(CmdId::Pagebreak, look.lineWrap);
-    check(CmdId::Groupheader, state.blnGrdGkp);
-    check(CmdId::Rowmarker, state.blnGrdMkr);
-    check(CmdId::Gridlines, look.gridLines);
-    check(CmdId::Previewline, look.previews);
+    for (const DisplayToggle &toggle : displayToggles)
+        check(toggle.command, look.shows(toggle.command));
 }
 
 } // namespace

@@ -5,26 +5,10 @@
 #include "platform/errortrap.h"
 #include "settings/basreg.h"
 #include "settings/switching.h"
+#include "state/lookcommands.h"
 #include "state/state.h"
 
 namespace {
-
-struct Scheme
-{
-    int number;
-    int command;
-    const char *frameFile; ///< In the folder Styles; null for the built-in blue.
-    const char *gridFile;
-};
-
-// clang-format off
-constexpr Scheme schemes[] = {
-    {1, CmdId::StyleBlue,   nullptr,                nullptr},
-    {2, CmdId::StyleBlack,  "Office2007Black.dll",  "Office2007Silver.dll"},
-    {3, CmdId::StyleSilver, "Office2007Silver.dll", "Office2007Silver.dll"},
-    {4, CmdId::StyleAqua,   "Office2007Aqua.dll",   "Office2007Aqua.dll"},
-};
-// clang-format on
 
 void applyStyleFiles(const State &state)
 {

@@ -57,7 +57,7 @@ enum class PopId : int { Text = 1, CloseButton, Icon };
 
 /// The main window's commands that code refers to by name. Every other id stands only in the rows of the
 /// command surface's tables: in that of each control or key that reports it, of which a command may have
-/// several or none, and in `commands[]` if it has a state. The tooltip file names ids as its keys.
+/// several or none, and in `commands` if it has a state. The tooltip file names ids as its keys.
 namespace CmdId {
 enum : int {
     Pagebreak = 2101,

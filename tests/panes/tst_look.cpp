@@ -100,6 +100,9 @@ private slots:
         QTest::newRow("the six's keys")
             << "Layout/GrdZei=-1 Layout/GrdGkp=1 Layout/GrdGrl=0 Layout/GrdPrv=0 Layout/SpaKop=0"
             << "edit wrap groups" << "grid preview header" << QList{2101, 2102, 74105};
+        QTest::newRow("each key its own")
+            << "Layout/GrdGkp=-1 Layout/GrdPrv=0"
+            << "edit grid groups header" << "grid preview header" << QList{2102, 2104, 74105};
         QTest::newRow("the record list's keys")
             << "Layout/LinTyp=0 Layout/SpalUb=0 Layout/GrdMkr=-1"
             << "edit grid preview header" << "preview" << QList{2103, 2104, 2105, 74105};

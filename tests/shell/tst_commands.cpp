@@ -1,3 +1,4 @@
+#include "controls/theme/colorscheme.h"
 #include "runningprogram.h"
 
 namespace {
@@ -59,6 +60,35 @@ QList<int> ticked(RunningProgram &program, const QList<int> &among)
 void execute(RunningProgram &program, int id)
 {
     emit program.window().comBar01->executed(id);
+}
+
+/// Every colour that \a colorOf gives, role by role.
+QList<QColor> everyColour(const std::function<QColor(Theme::Role)> &colorOf)
+{
+    QList<QColor> colours;
+    for (int role = 0; role <= int(Theme::Role::Alert); ++role)
+        colours << colorOf(Theme::Role(role));
+    return colours;
+}
+
+/// The colours of the shipped style files \a frame and \a grid, such as "Black" for Office2007Black.dll;
+/// with none, the built-in blue.
+QList<QColor> schemeColours(const QString &frame, const QString &grid)
+{
+    const auto path = [](const QString &name) {
+        return builtProgramFolder() + "/Styles/Office2007" + name + ".dll";
+    };
+    ColorScheme scheme;
+    if (!frame.isEmpty()) {
+        scheme.read(path(frame), ColorScheme::Group::Frame);
+        scheme.read(path(grid), ColorScheme::Group::Grid);
+    }
+    return everyColour([&](Theme::Role role) { return scheme.color(role); });
+}
+
+QList<QColor> shownColours()
+{
+    return everyColour(Theme::color);
 }
 
 } // namespace
@@ -125,26 +155,36 @@ private slots:
     {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("scheme");
-        QTest::newRow("Style Blue") << 2307 << 1;
-        QTest::newRow("Style Black") << 2308 << 2;
-        QTest::newRow("Style Silver") << 2309 << 3;
-        QTest::newRow("Style Aqua") << 2310 << 4;
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("grid");
+        // clang-format off
+        QTest::newRow("Style Blue")   << 2307 << 1 << ""       << "";
+        QTest::newRow("Style Black")  << 2308 << 2 << "Black"  << "Silver";
+        QTest::newRow("Style Silver") << 2309 << 3 << "Silver" << "Silver";
+        QTest::newRow("Style Aqua")   << 2310 << 4 << "Aqua"   << "Aqua";
+        // clang-format on
     }
 
     void eachSchemeCommandChoosesItsOwnScheme()
     {
         QFETCH(int, id);
         QFETCH(int, scheme);
+        QFETCH(QString, frame);
+        QFETCH(QString, grid);
+        const QList<QColor> colours = schemeColours(frame, grid);
         RunningProgram program({{"GUI", "PrgLay", QString("P%1").arg(scheme % 4 + 1)}});
         QVERIFY(ticked(program, schemes) != QList{id});
+        QVERIFY(shownColours() != colours);
 
         execute(program, id);
         QCOMPARE(program.setting("GUI", "PrgLay"), QString("P%1").arg(scheme));
         QCOMPARE(program.state().intPrgLay, scheme);
         QCOMPARE(ticked(program, schemes), QList{id});
+        QCOMPARE(shownColours(), colours);
 
         program.restart();
         QCOMPARE(ticked(program, schemes), QList{id});
+        QCOMPARE(shownColours(), colours);
     }
 };
 
