@@ -546,6 +546,7 @@ private slots:
     void buildsTheWholeSurface();
     void barsHoldTheRowsOfTheirTables();
     void actionsAreMadeInTheirOrder();
+    void keysAreBoundInTheirOrder();
     void largeButtonsFollowTheSystemFont();
     void startStates_data();
     void startStates();
@@ -637,6 +638,33 @@ void TestSMenu::actionsAreMadeInTheirOrder()
     for (int id = 13100; id <= 13129; ++id)
         expected << id; // the letters
     QCOMPARE(surface.bars.actionTable().ids(), expected);
+}
+
+void TestSMenu::keysAreBoundInTheirOrder()
+{
+    Surface surface;
+    surface.build();
+
+    // clang-format off
+    const QList<std::pair<QKeyCombination, int>> expected = {
+        {Qt::Key_F1, 101}, {Qt::Key_F2, 102}, {Qt::Key_F3, 103}, {Qt::Key_F4, 104}, {Qt::Key_F5, 105},
+        {Qt::Key_F6, 106}, {Qt::Key_F7, 107}, {Qt::Key_F8, 108}, {Qt::Key_F9, 109}, {Qt::Key_F10, 110},
+        {Qt::Key_F11, 111}, {Qt::CTRL | Qt::Key_Delete, 113},
+        {Qt::ALT | Qt::Key_G, 6301}, {Qt::ALT | Qt::Key_K, 6302}, {Qt::ALT | Qt::Key_D, 6303},
+        {Qt::ALT | Qt::Key_L, 6309}, {Qt::ALT | Qt::Key_M, 6304}, {Qt::ALT | Qt::Key_B, 6306},
+        {Qt::CTRL | Qt::Key_P, 9110}, {Qt::CTRL | Qt::Key_M, 9111}, {Qt::CTRL | Qt::Key_V, 9120},
+        {Qt::CTRL | Qt::Key_K, 9121}, {Qt::CTRL | Qt::Key_A, 9122}, {Qt::CTRL | Qt::Key_E, 9123},
+        {Qt::CTRL | Qt::Key_I, 9124}, {Qt::CTRL | Qt::Key_R, 9130}, {Qt::CTRL | Qt::Key_P, 9131},
+        {Qt::CTRL | Qt::Key_B, 9132}, {Qt::CTRL | Qt::Key_S, 9133}, {Qt::CTRL | Qt::Key_T, 9140},
+        {Qt::CTRL | Qt::Key_N, 9141}, {Qt::CTRL | Qt::Key_U, 9142}, {Qt::CTRL | Qt::Key_H, 9143},
+        {Qt::CTRL | Qt::Key_L, 9150}, {Qt::CTRL | Qt::Key_G, 9151},
+        {Qt::CTRL | Qt::Key_F, 8121}, {Qt::CTRL | Qt::Key_O, 8122},
+    };
+    // clang-format on
+    QList<std::pair<QKeyCombination, int>> bound;
+    for (const Bars::KeyBinding &binding : surface.bars.keyBindings())
+        bound.append({binding.key, binding.id});
+    QCOMPARE(bound, expected);
 }
 
 void TestSMenu::largeButtonsFollowTheSystemFont()
