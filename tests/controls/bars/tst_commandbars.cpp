@@ -275,6 +275,7 @@ private slots:
             }
             QCOMPARE(misplacedControl(toolBar), nullptr);
             QCOMPARE(w.rect(7).top(), w.rect(Month).top());
+            QVERIFY(w.rect(FirstTab).left() > w.rect(Application).right() + 1); // the tabs stand apart
         }
         QVERIFY(toolBar.height() > 2 * oneRow);
         QCOMPARE(w.bars.clientWidget()->y(), toolBar.geometry().bottom() + 1);

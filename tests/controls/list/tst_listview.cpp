@@ -168,6 +168,18 @@ private slots:
         QTEST(int(resized.size()), "events");
     }
 
+    void onlyAColumnThatStartedClosedClosesAgain()
+    {
+        Fixture list;
+        QList<ListColumn> opened(std::begin(columns), std::end(columns));
+        opened[Closed].width = 40;
+        list.setColumns(opened);
+        const QPoint from = list.edge(Closed);
+        list.pull(from, from - QPoint(38, 0));
+        list.release(from - QPoint(38, 0));
+        QVERIFY(list.column(Closed).width > 0);
+    }
+
     void draggingAHeaderMovesItsColumn()
     {
         Fixture list;

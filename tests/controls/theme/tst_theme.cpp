@@ -1,3 +1,4 @@
+#include "controls/basic/picturebox.h"
 #include "controls/theme/theme.h"
 #include "support/testing.h"
 
@@ -43,6 +44,8 @@ QWidget *widgetOfKind(const QString &kind, QWidget &parent)
         return new QCheckBox("Gruppierung", &parent);
     if (kind == "field")
         return new QLineEdit(&parent);
+    if (kind == "picture box")
+        return new PictureBox(&parent);
     auto *button = new QPushButton("OK", &parent);
     button->setCheckable(true);
     return button;
@@ -137,7 +140,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<Role>("fill");
         QTest::addColumn<Role>("outline");
-        // The colours inside and at the left edge of a check box's box, a button or a field.
+        // The colours inside and at the left edge of a check box's box, a button, a field or a picture box.
         // clang-format off
         QTest::newRow("unticked")          << "check box" << int(Idle)                << Role::Base         << Role::MutedText;
         QTest::newRow("ticked")            << "check box" << int(Ticked)              << Role::Accent       << Role::Accent;
@@ -151,6 +154,7 @@ private slots:
         QTest::newRow("field")             << "field"     << int(Idle)                << Role::Base         << Role::Border;
         QTest::newRow("focused field")     << "field"     << int(Focused)             << Role::Base         << Role::Accent;
         QTest::newRow("disabled field")    << "field"     << int(Disabled)            << Role::Panel        << Role::Border;
+        QTest::newRow("picture box")       << "picture box" << int(Idle)              << Role::Shade        << Role::Border;
         // clang-format on
     }
 
