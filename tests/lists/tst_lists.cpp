@@ -166,6 +166,8 @@ private slots:
                 totalWidth += column.width;
             QCOMPARE(list.rowCount(), 0);
             QCOMPARE(list.columns().size(), set.count);
+            for (qsizetype index = 1; index < list.columns().size(); ++index) // each a field of its own
+                QVERIFY(list.columns()[index].item > list.columns()[index - 1].item);
             QCOMPARE(totalWidth, set.totalWidth);
             QCOMPARE(shownCaptions(list), set.captions);
             QCOMPARE(itemsWith(list, ListColumn::WordBreak).value(0, -1), set.wrapItem);
