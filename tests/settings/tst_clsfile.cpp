@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -446,6 +447,11 @@ private slots:
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             texts << label->text();
         QVERIFY(texts.contains(m_home->path()) && texts.contains("1,5 kB (1.536 Bytes)"));
+
+        auto *close = dialog->findChild<QPushButton *>();
+        QVERIFY(close && close->isVisible());
+        close->click();
+        QVERIFY(!dialog->isVisible());
     }
 };
 
