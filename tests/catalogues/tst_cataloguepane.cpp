@@ -332,6 +332,7 @@ private slots:
     void panesDifferAsDescribed();
     void barsHoldTheRowsOfTheirTables_data();
     void barsHoldTheRowsOfTheirTables();
+    void menusAnimateAsTheSettingSays();
     void eachPaneFollowsItsOwnSelectionFlag();
     void listFollowsTheSettings();
     void shadesEvenRowsOnRequest();
@@ -449,6 +450,17 @@ void TestCataloguePane::barsHoldTheRowsOfTheirTables_data()
     QTest::newRow("frmKatRE") << PanKatRE << describe(remedyRibbon)        << describe(views)          << QStringList();
     QTest::newRow("frmKatTE") << PanKatTE << describe(templateRibbon)      << describe(views)          << describe(timeBar);
     // clang-format on
+}
+
+void TestCataloguePane::menusAnimateAsTheSettingSays()
+{
+    using enum Bars::MenuAnimation;
+    const Bars::MenuAnimation expected[] = {AsDesktop, None, Fade, Fade, Slide, Slide, AsDesktop, AsDesktop};
+    for (int digit = 0; digit < int(std::size(expected)); ++digit) {
+        Program program;
+        program.state.intMenAni = digit;
+        QCOMPARE(program.create(PanKatAE).comBar02().menuAnimation(), expected[digit]);
+    }
 }
 
 void TestCataloguePane::barsHoldTheRowsOfTheirTables()

@@ -74,6 +74,9 @@ private slots:
         program.goTo(TabId::Patientenrechnung);
         const RecordEntryBar &bar = *program.window().frmRahm1;
         const auto buttons = bar.UpDown1->findChildren<QToolButton *>();
+        // A button that shows only an arrow says what it does when the pointer rests on it.
+        QCOMPARE(buttons.at(0)->toolTip(), "Einen Tag später");
+        QCOMPARE(buttons.at(1)->toolTip(), "Einen Tag früher");
         const auto step = [&](const QString &text, int button) {
             bar.txtDatu1->setText(text);
             QTest::mouseClick(buttons.at(button), Qt::LeftButton);
