@@ -1,5 +1,6 @@
 #include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/drawing.h"
 #include "gestures.h"
 #include "support/interruptions.h"
 #include "support/testing.h"
@@ -47,6 +48,21 @@ class DatePickerTest : public QObject
     Q_OBJECT
 
 private slots:
+private slots:
+    void textsShrinkToFitButStayLegible()
+    {
+        QFont font;
+        font.setPointSizeF(11);
+        const QString text = "Markiere Heute";
+        const QSize whole = QFontMetrics(font).size(0, text);
+        QCOMPARE(Drawing::fitted(font, text, whole).pointSizeF(), 11);
+        const QFont shrunk = Drawing::fitted(font, text, whole - QSize(whole.width() / 4, 0));
+        QVERIFY(shrunk.pointSizeF() < 11
+                && QFontMetrics(shrunk).horizontalAdvance(text) <= whole.width() * 3 / 4);
+        const qreal least = Drawing::fitted(font, text, {1, 1}).pointSizeF(); // what can still be read
+        QVERIFY(least >= 6 && least < 6.5);
+    }
+
     void showsAsManyMonthsAsFit_data()
     {
         QTest::addColumn<QSize>("size");
