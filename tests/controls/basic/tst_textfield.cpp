@@ -1,6 +1,7 @@
 #include "controls/basic/textfield.h"
 #include "support/testing.h"
 
+#include <QMimeData>
 #include <QScrollBar>
 
 namespace {
@@ -96,6 +97,22 @@ private slots:
         QTest::mouseRelease(sample.window.windowHandle(), Qt::LeftButton, {}, sample.outside);
         QVERIFY(sample.field.textCursor().hasSelection());
         QCOMPARE(sample.field.drags, 0);
+    }
+
+    void scrollsUnderADragFromElsewhere()
+    {
+        Sample sample(QString("Zeile\n").repeated(50));
+        QMimeData text;
+        text.setText("Befund");
+        QWidget *const viewport = sample.field.viewport();
+        const QPoint bottom(viewport->width() / 2, viewport->height() - 2);
+        QDragEnterEvent enter(bottom, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(bottom, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        QTRY_VERIFY(sample.field.verticalScrollBar()->value() > 0);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(viewport, &leave);
     }
 };
 
