@@ -85,6 +85,12 @@ private slots:
         QCOMPARE(step("31.12.2019", 0), "01.01.2020");
         QCOMPARE(step("1.3.20", 1), "29.02.2020");
         QCOMPARE(step("kein Datum", 0), "kein Datum");
+
+        bar.txtDatu1->setText("31.12.2019");
+        QTest::mousePress(buttons.at(0), Qt::LeftButton);
+        QTest::qWait(1500); // held, it goes on stepping
+        QTest::mouseRelease(buttons.at(0), Qt::LeftButton);
+        QVERIFY(QDate::fromString(bar.txtDatu1->text(), "dd.MM.yyyy") > QDate(2020, 1, 2));
     }
 
     void colourTablesCountFromOneWithRedInTheLowestByte()
