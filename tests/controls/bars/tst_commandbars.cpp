@@ -283,6 +283,11 @@ private slots:
         w.bars.resize(900, 700);
         QTRY_COMPARE(toolBar.height(), oneRow);
         QVERIFY(w.widget(Add)->isVisible() && w.widget(SumField)->isVisible());
+        const QImage label = w.widget(Sum)->grab().toImage();
+        int inked = 0; // a label shows its caption
+        for (int x = 0; x < label.width(); ++x)
+            inked += label.pixelColor(x, label.height() / 2) != label.pixelColor(0, 0);
+        QVERIFY(inked > 5);
     }
 
     void aCollapsedGroupDropsItsControlsDown()
