@@ -292,6 +292,11 @@ private slots:
         QVERIFY(calendar.isSelected(slot(10, 9, 30)) && calendar.isSelected(slot(10, 11)));
         QVERIFY(!calendar.isSelected(slot(10, 9)) && !calendar.isSelected(slot(10, 11, 30)));
         QVERIFY(!calendar.isSelected(slot(11, 10)));
+
+        Calendar month(Month);
+        drag(month, {month.at(slot(10, 0)), month.at(slot(12, 0))});
+        for (const int day : {9, 10, 11, 12, 13})
+            QCOMPARE(month.isSelected(slot(day, 0)), day >= 10 && day <= 12);
     }
 
     void anInterruptedDragSelectsOnlyItsStart()
