@@ -464,6 +464,10 @@ private slots:
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             texts << label->text();
         QVERIFY(texts.contains(m_home->path()) && texts.contains("1,5 kB (1.536 Bytes)"));
+        texts.removeAll("Erstellt:"); // where the file system knows it
+        const QStringList captions = {
+            "Name:", "Typ:", "Ort:", "Größe:", "Geändert:", "Besitzer:", "Zugriff:"};
+        QCOMPARE(texts.filter(QRegularExpression(":$")), captions);
 
         auto *close = dialog->findChild<QPushButton *>();
         QVERIFY(close && close->isVisible());
