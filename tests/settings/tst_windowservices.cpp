@@ -11,6 +11,8 @@
 #include "support/testing.h"
 
 #include <QAbstractEventDispatcher>
+#include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <climits>
@@ -185,6 +187,28 @@ private slots:
         QCOMPARE(rectangleOf(placement), QRect());
         QCOMPARE(placement.FenMet(5), workArea().height());
         QCOMPARE(placement.FenMet(10), 0);
+    }
+
+    void reportsTheMetricsOfThePrimaryScreen()
+    {
+        const QScreen &screen = *QGuiApplication::primaryScreen();
+        const QStyle &style = *QApplication::style();
+        const int scrollBar = style.pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int titleBar = style.pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY(titleBar > 0 && scrollBar > 0);
+        const int expected[] = {0,
+                                screen.size().width(),
+                                screen.size().height(),
+                                workArea().width(),
+                                workArea().height() - titleBar,
+                                workArea().height(),
+                                scrollBar,
+                                scrollBar,
+                                scrollBar,
+                                scrollBar,
+                                0};
+        for (int flag = 0; flag < int(std::size(expected)); ++flag)
+            QCOMPARE(clsFenster::FenMet(flag), expected[flag]);
     }
 
     void theDrawingLockIsOneAndNotCounted()
