@@ -588,6 +588,24 @@ private slots:
         QCOMPARE(desk.tabs().size(), 5);
     }
 
+    void aBandIsCutFromItsSideAndNeverLeavesTheArea()
+    {
+        const QRect whole(10, 20, 30, 40);
+        for (const DockSide side : {DockSide::Left, DockSide::Top, DockSide::Right, DockSide::Bottom}) {
+            const int room = extentOf(whole.size(), axisOf(side));
+            for (const int extent : {-5, 0, 7, room, room + 25}) {
+                QRect rest = whole;
+                const QRect band = takeBand(rest, side, extent);
+                QCOMPARE(band, bandOf(whole, side, extent));
+                QCOMPARE(extentOf(band.size(), axisOf(side)), std::clamp(extent, 0, room));
+                QVERIFY(whole.contains(band) || band.isEmpty());
+                QCOMPARE(rest.united(band), whole);
+                QVERIFY(!rest.intersects(band));
+                QCOMPARE(band.contains(bandOf(whole, side, 1)), extent > 0);
+            }
+        }
+    }
+
     void hostedWidgetsMayGoFirst()
     {
         Desk desk;
