@@ -401,6 +401,9 @@ void TestCataloguePane::panesDifferAsDescribed()
     const CommandBars &bars = pane.comBar02();
     QCOMPARE(pane.objectName(), QTest::currentDataTag());
     QCOMPARE(pane.dtpDatu1() == nullptr, id == PanKatTE);
+    if (const DatePicker *picker = pane.dtpDatu1())
+        QCOMPARE(picker->todayButtonCaption() + '|' + picker->noneButtonCaption() + '|' + picker->toolTip(),
+                 "Markiere Heute|Markiere Keine|Markieren Sie bitte hier die Behandlungstage des Patienten");
     QCOMPARE(bars.toolBar("ID_Suche") != nullptr, id == PanKatTE);
 
     QStringList tabs;

@@ -421,6 +421,8 @@ private slots:
             QCOMPARE(list.rowCount(), number == 5 ? 1 : 2);
             QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
             QCOMPARE(list.rowCount(), number == 5 ? 2 : 1);
+            QTest::keyClick(window, Qt::Key_Return);
+            QCOMPARE(list.rowCount(), 1);
         }
     }
 

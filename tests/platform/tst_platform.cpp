@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 #include "platform/conversions.h"
+#include "platform/endrequests.h"
 #include "platform/paths.h"
 #include "support/files.h"
 #include "support/testing.h"
@@ -121,6 +122,34 @@ private slots:
         QCOMPARE(hostPath(programPath(home.path("a\\b")) + "\\C"), home.path("a\\b/c"));
         QCOMPARE(hostPath({}), QString());
         QCOMPARE(hostPath(programFolder() + '\\' + programName()), QCoreApplication::applicationFilePath());
+    }
+
+    void endRequestsWaitUntilTheyArePassedOn()
+    {
+        const auto handlerOf = [](int number) {
+            struct sigaction action = {};
+            sigaction(number, nullptr, &action);
+            return action.sa_handler;
+        };
+        ::signal(SIGHUP, SIG_IGN);
+        const auto restore = qScopeGuard([] { ::signal(SIGHUP, SIG_DFL); });
+        const auto terminate = handlerOf(SIGTERM);
+        const auto interrupt = handlerOf(SIGINT);
+        int arrived = 0;
+        {
+            EndRequests requests;
+            QObject::connect(&requests, &EndRequests::arrived, [&arrived] { ++arrived; });
+            QVERIFY(handlerOf(SIGTERM) != terminate && handlerOf(SIGHUP) == SIG_IGN);
+            ::raise(SIGTERM);
+            ::raise(SIGINT);
+            QCoreApplication::processEvents();
+            QCOMPARE(arrived, 0);
+            requests.passOn();
+            QTRY_COMPARE(arrived, 1);
+            ::raise(SIGTERM);
+            QTRY_COMPARE(arrived, 2);
+        }
+        QVERIFY(handlerOf(SIGTERM) == terminate && handlerOf(SIGINT) == interrupt);
     }
 };
 
