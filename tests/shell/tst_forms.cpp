@@ -135,6 +135,21 @@ private slots:
         }
     }
 
+    void thePrintedFormsTextGivesWayInALowFrame()
+    {
+        RunningProgram program;
+        program.goTo(TabId::Belege);
+        PrintedFormFrame &frame = *program.window().frmRahm4;
+        const int fields = frame.txtReTex->y();
+        for (const int height : {frame.height(), fields + 30}) {
+            frame.resize(frame.width(), height);
+            QCoreApplication::processEvents();
+            // The fields above keep their place, and the frame's margin stays below the text.
+            QCOMPARE(frame.txtReTex->y(), fields);
+            QCOMPARE(height - frame.txtReTex->geometry().bottom() - 1, 12);
+        }
+    }
+
     void notificationsTakeTheLowestFreeSlot()
     {
         RunningProgram program({{"System", "PopTim", "40"}});
