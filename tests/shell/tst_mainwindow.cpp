@@ -357,6 +357,13 @@ private slots:
 
         program.window().resize(1, 1);
         QTRY_COMPARE(window.repCont6->width(), window.mainArea->width());
+
+        // While the program is busy the area is laid out when the work is done, not at each resize.
+        program.state().blnBeschf = true;
+        program.window().resize(900, 600);
+        QTRY_VERIFY(window.mainArea->width() > window.repCont6->width());
+        QTest::qWait(50);
+        QVERIFY(window.mainArea->width() > window.repCont6->width());
     }
 
     void moduleSwitchSetsUpTheColumnsAgain()
