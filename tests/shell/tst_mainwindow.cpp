@@ -520,6 +520,19 @@ private slots:
         QVERIFY(panes.pane(9503).isSelected());
     }
 
+    void theFirstViewPinsItsPanesAsTheSettingsSay()
+    {
+        for (const char *hidden : {"0", "-1"}) {
+            RunningProgram program({{"System", "StaSei", "0"},
+                                    {"System", "LasSht", "9003"},
+                                    {"System", "LasTa2", "9121"},
+                                    {"GUI", "Pane01", hidden}});
+            QCOMPARE(program.state().lngAktAns, TabId::Krankenblatt);
+            QCOMPARE(program.window().dcpDoc01->pane(toInt(PanId::PanKatAE)).isAutoHidden(),
+                     hidden[0] == '-');
+        }
+    }
+
     void closingSavesOnlyAUsefulRectangle()
     {
         RunningProgram program;
