@@ -332,6 +332,36 @@ private slots:
         QVERIFY(tab->state().selected);
         QCOMPARE(w.reported, {RibbonBar::TabChanged});
     }
+
+    void screenReadersUseAButtonAsTheMouseDoes()
+    {
+        Window w;
+        w.bars.actionTable().add(View);
+        QVERIFY(w.show());
+        const auto button = [&w](int id) { return QAccessible::queryAccessibleInterface(w.widget(id)); };
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString showMenu = QAccessibleActionInterface::showMenuAction();
+        const QString focus = QAccessibleActionInterface::setFocusAction();
+        QCOMPARE(button(Delete)->text(QAccessible::Accelerator), "Alt+L");
+        QCOMPARE(button(View)->text(QAccessible::Accelerator), "");
+        QCOMPARE(button(Add)->actionInterface()->actionNames(), QStringList({press, focus}));
+        QCOMPARE(button(View)->actionInterface()->actionNames(), QStringList({press, showMenu, focus}));
+
+        // The menu that opens is found as the button's child.
+        button(View)->actionInterface()->doAction(showMenu);
+        QVERIFY(openMenu());
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(openMenu());
+        QCOMPARE(button(View)->child(0), menu);
+        QCOMPARE(button(View)->indexOfChild(menu), 0);
+        QCOMPARE(button(View)->indexOfChild(button(Help)), -1);
+        openMenu()->close();
+
+        w.bars.actionTable().setEnabled(View, false);
+        QCOMPARE(button(View)->actionInterface()->actionNames(), QStringList());
+        button(View)->actionInterface()->doAction(showMenu);
+        QVERIFY(!openMenu());
+        QCOMPARE(w.reported, {});
+    }
 };
 
 PRAXIS_TEST_MAIN(TestCommandBars)
