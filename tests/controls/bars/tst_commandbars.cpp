@@ -150,6 +150,26 @@ private slots:
         QCOMPARE(w.reported, QList<int>({Month, SearchField}));
     }
 
+    void aDropDownListShowsItsItemsWhole()
+    {
+        Window w;
+        w.ribbon.selectTab(SecondTab);
+        QVERIFY(w.show());
+        // Only the template list names a width of its own, and it shows three lines, then a scroll bar.
+        for (const auto &[id, leastWidth] : {std::pair(Month, 0), std::pair(Template, 320)}) {
+            auto *combo = w.widget<QComboBox>(id);
+            const QAbstractItemView *list = combo->view();
+            for (const QString item :
+                 {"Rezept", "Quittung", "Brief", "Überweisung an einen Facharzt für Innere Medizin"}) {
+                w.bars.control(id).addItem(item);
+                combo->showPopup();
+                QVERIFY(list->width() >= leastWidth);
+                QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+                combo->hidePopup();
+            }
+        }
+    }
+
     void onlyTheUsersChangeOfTabIsReported()
     {
         Window w;
