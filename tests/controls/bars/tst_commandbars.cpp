@@ -94,6 +94,10 @@ private slots:
         w.ribbon.selectTab(SecondTab);
         QCOMPARE(w.bars.findChildren<QObject *>().size(), objects);
         QCOMPARE(w.reported, {});
+
+        // A bar that shows makes the widget of a new control at once.
+        w.bars.toolBar("ID_Suche")->add(small(8, "Neu"));
+        QVERIFY(w.widget(8) && w.widget(8)->isVisible());
     }
 
     void onlyTheActionMovesATick()
