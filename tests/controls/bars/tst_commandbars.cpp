@@ -216,6 +216,36 @@ private slots:
         QTRY_VERIFY(openMenu() != menu);
         clickEntry(openMenu(), 0);
         QCOMPARE(w.reported, QList<int>({Lines, Blue}));
+
+        // One without entries still shows where it holds the mouse and the keyboard.
+        w.bars.toolBar("ID_Suche")->add(popup(8, "Leer"));
+        w.click(8);
+        QCOMPARE(openMenu()->size(), w.widget(8)->size());
+    }
+
+    void aMenuOpensWithTheAnimationOfItsBars()
+    {
+        using enum Bars::MenuAnimation;
+        // While a menu slides or fades in, Qt shows a window of its own in its place. The test's desktop
+        // animates nothing.
+        const std::pair<Bars::MenuAnimation, QString> cases[] = {
+            {AsDesktop, "BarMenu"}, {None, "BarMenu"}, {Slide, "QRollEffect"}, {Fade, "QAlphaWidget"}};
+        for (const auto &[animation, shown] : cases) {
+            Window w;
+            w.bars.setMenuAnimation(animation);
+            QVERIFY(w.show());
+            const QWidgetList before = QApplication::topLevelWidgets();
+            w.click(View);
+            QStringList appeared;
+            for (const QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && !before.contains(window))
+                    appeared.append(window->metaObject()->className());
+            }
+            QCOMPARE(appeared, QStringList{shown});
+            QVERIFY(!QApplication::isEffectEnabled(Qt::UI_AnimateMenu)); // other menus keep the desktop's
+            QTRY_VERIFY(openMenu());
+            openMenu()->close();
+        }
     }
 
     void theApplicationMenusFooterTakesMouseAndKeyboard()
