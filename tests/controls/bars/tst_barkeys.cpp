@@ -247,6 +247,13 @@ private slots:
         QCOMPARE(focusedId(), SearchField);
         press(Qt::Key_Escape);
         QVERIFY(w.field->hasFocus());
+
+        // Into the client if what had the focus has gone meanwhile.
+        w.list->setFocus();
+        press(Qt::Key_Alt);
+        w.list->hide();
+        press(Qt::Key_Escape);
+        QVERIFY(w.field->hasFocus());
     }
 
     void aPageThatGoesKeepsOnlyTheKeyboardInTheRibbon()
