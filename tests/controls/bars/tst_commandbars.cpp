@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Sample;
@@ -98,6 +99,28 @@ private slots:
         // A bar that shows makes the widget of a new control at once.
         w.bars.toolBar("ID_Suche")->add(small(8, "Neu"));
         QVERIFY(w.widget(8) && w.widget(8)->isVisible());
+    }
+
+    void theBarsOwnTheirClient()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const QPointer<QWidget> first = w.bars.clientWidget();
+        w.bars.setClientWidget(first);
+        QVERIFY(first && first->isVisible());
+
+        const QPointer<QWidget> second = new QListWidget;
+        w.bars.setClientWidget(second);
+        QVERIFY(!first);
+        QTRY_VERIFY(second->isVisible());
+        QCOMPARE(second->geometry().top(), w.bars.toolBar("ID_Suche")->geometry().bottom() + 1);
+        // Without a client the bars keep to the top.
+        const ToolBar &toolBar = *w.bars.toolBar("ID_Suche");
+        const QRect place = toolBar.geometry();
+        w.bars.setClientWidget(nullptr);
+        QVERIFY(!second && !w.bars.clientWidget());
+        w.bars.layout()->activate();
+        QCOMPARE(toolBar.geometry(), place);
     }
 
     void onlyTheActionMovesATick()
