@@ -372,7 +372,7 @@ private slots:
         Window w;
         QVERIFY(w.show(260));
         QVERIFY(!w.widget(Copy)->isVisible());
-        QWidget *groupButton = tabStops(*w.widget(10)).first();
+        auto *groupButton = qobject_cast<BarButton *>(tabStops(*w.widget(10)).first());
 
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(groupButton, Qt::LeftButton);
@@ -380,6 +380,7 @@ private slots:
             w.click(Copy);
             QVERIFY(!QApplication::activePopupWidget());
             QCOMPARE(w.takeReported(), {Copy});
+            QCOMPARE(groupButton->dropDown(), nullptr); // nor does the button look pressed
         }
 
         QTest::mouseClick(groupButton, Qt::LeftButton);
