@@ -109,13 +109,14 @@ private slots:
         w.bars.setClientWidget(first);
         QVERIFY(first && first->isVisible());
 
+        const ToolBar &toolBar = *w.bars.toolBar("ID_Suche");
         const QPointer<QWidget> second = new QListWidget;
         w.bars.setClientWidget(second);
         QVERIFY(!first);
         QTRY_VERIFY(second->isVisible());
-        QCOMPARE(second->geometry().top(), w.bars.toolBar("ID_Suche")->geometry().bottom() + 1);
+        QCOMPARE(second->geometry().top(), toolBar.geometry().bottom() + 1);
+
         // Without a client the bars keep to the top.
-        const ToolBar &toolBar = *w.bars.toolBar("ID_Suche");
         const QRect place = toolBar.geometry();
         w.bars.setClientWidget(nullptr);
         QVERIFY(!second && !w.bars.clientWidget());
