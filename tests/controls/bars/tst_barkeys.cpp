@@ -160,6 +160,7 @@ private slots:
             {Qt::Key_Alt, FirstTab}, {Qt::Key_Left, Application}, {Qt::Key_Right, FirstTab},
             {Qt::Key_Down, Add},     {Qt::Key_Right, Delete},     {Qt::Key_Right, Copy},
             {Qt::Key_Down, Cut},     {Qt::Key_Right, Lines},      {Qt::Key_Up, Grouping},
+            {Qt::Key_Down, Lines},
         };
         for (const auto &[key, id] : steps) {
             press(key);
@@ -190,6 +191,10 @@ private slots:
         row("an entry of a submenu", 900, {alt, tab, tab, tab, Qt::Key_Return, Qt::Key_S, Qt::Key_Return},
             Blue);
         row("in a collapsed group's drop-down", 260, {alt, down, down, Qt::Key_Right, Qt::Key_Space}, Delete);
+        row("left from the first wraps to the last", 260, {alt, down, down, Qt::Key_Left, Qt::Key_Space},
+            Paste);
+        row("right from the last wraps to the first", 260,
+            {alt, down, down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space}, Add);
     }
     void aCommandEndsTheKeyboardsWayThroughTheBars()
     {
@@ -240,6 +245,13 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Escape})
             press(key);
         QCOMPARE(focusedId(), SearchField);
+        press(Qt::Key_Escape);
+        QVERIFY(w.field->hasFocus());
+
+        // Into the client if what had the focus has gone meanwhile.
+        w.list->setFocus();
+        press(Qt::Key_Alt);
+        w.list->hide();
         press(Qt::Key_Escape);
         QVERIFY(w.field->hasFocus());
     }

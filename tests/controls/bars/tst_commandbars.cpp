@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Sample;
@@ -94,6 +95,33 @@ private slots:
         w.ribbon.selectTab(SecondTab);
         QCOMPARE(w.bars.findChildren<QObject *>().size(), objects);
         QCOMPARE(w.reported, {});
+
+        // A bar that shows makes the widget of a new control at once.
+        w.bars.toolBar("ID_Suche")->add(small(8, "Neu"));
+        QVERIFY(w.widget(8) && w.widget(8)->isVisible());
+    }
+
+    void theBarsOwnTheirClient()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const QPointer<QWidget> first = w.bars.clientWidget();
+        w.bars.setClientWidget(first);
+        QVERIFY(first && first->isVisible());
+
+        const ToolBar &toolBar = *w.bars.toolBar("ID_Suche");
+        const QPointer<QWidget> second = new QListWidget;
+        w.bars.setClientWidget(second);
+        QVERIFY(!first);
+        QTRY_VERIFY(second->isVisible());
+        QCOMPARE(second->geometry().top(), toolBar.geometry().bottom() + 1);
+
+        // Without a client the bars keep to the top.
+        const QRect place = toolBar.geometry();
+        w.bars.setClientWidget(nullptr);
+        QVERIFY(!second && !w.bars.clientWidget());
+        w.bars.layout()->activate();
+        QCOMPARE(toolBar.geometry(), place);
     }
 
     void onlyTheActionMovesATick()
@@ -150,6 +178,26 @@ private slots:
         QCOMPARE(w.reported, QList<int>({Month, SearchField}));
     }
 
+    void aDropDownListShowsItsItemsWhole()
+    {
+        Window w;
+        w.ribbon.selectTab(SecondTab);
+        QVERIFY(w.show());
+        // Only the template list names a width of its own, and it shows three lines, then a scroll bar.
+        for (const auto &[id, leastWidth] : {std::pair(Month, 0), std::pair(Template, 320)}) {
+            auto *combo = w.widget<QComboBox>(id);
+            const QAbstractItemView *list = combo->view();
+            for (const QString item :
+                 {"Rezept", "Quittung", "Brief", "Überweisung an einen Facharzt für Innere Medizin"}) {
+                w.bars.control(id).addItem(item);
+                combo->showPopup();
+                QVERIFY(list->width() >= leastWidth);
+                QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+                combo->hidePopup();
+            }
+        }
+    }
+
     void onlyTheUsersChangeOfTabIsReported()
     {
         Window w;
@@ -192,6 +240,36 @@ private slots:
         QTRY_VERIFY(openMenu() != menu);
         clickEntry(openMenu(), 0);
         QCOMPARE(w.reported, QList<int>({Lines, Blue}));
+
+        // One without entries still shows where it holds the mouse and the keyboard.
+        w.bars.toolBar("ID_Suche")->add(popup(8, "Leer"));
+        w.click(8);
+        QCOMPARE(openMenu()->size(), w.widget(8)->size());
+    }
+
+    void aMenuOpensWithTheAnimationOfItsBars()
+    {
+        using enum Bars::MenuAnimation;
+        // While a menu slides or fades in, Qt shows a window of its own in its place. The test's desktop
+        // animates nothing.
+        const std::pair<Bars::MenuAnimation, QString> cases[] = {
+            {AsDesktop, "BarMenu"}, {None, "BarMenu"}, {Slide, "QRollEffect"}, {Fade, "QAlphaWidget"}};
+        for (const auto &[animation, shown] : cases) {
+            Window w;
+            w.bars.setMenuAnimation(animation);
+            QVERIFY(w.show());
+            const QWidgetList before = QApplication::topLevelWidgets();
+            w.click(View);
+            QStringList appeared;
+            for (const QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && !before.contains(window))
+                    appeared.append(window->metaObject()->className());
+            }
+            QCOMPARE(appeared, QStringList{shown});
+            QVERIFY(!QApplication::isEffectEnabled(Qt::UI_AnimateMenu)); // other menus keep the desktop's
+            QTRY_VERIFY(openMenu());
+            openMenu()->close();
+        }
     }
 
     void theApplicationMenusFooterTakesMouseAndKeyboard()
@@ -295,7 +373,7 @@ private slots:
         Window w;
         QVERIFY(w.show(260));
         QVERIFY(!w.widget(Copy)->isVisible());
-        QWidget *groupButton = tabStops(*w.widget(10)).first();
+        auto *groupButton = qobject_cast<BarButton *>(tabStops(*w.widget(10)).first());
 
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(groupButton, Qt::LeftButton);
@@ -303,6 +381,7 @@ private slots:
             w.click(Copy);
             QVERIFY(!QApplication::activePopupWidget());
             QCOMPARE(w.takeReported(), {Copy});
+            QCOMPARE(groupButton->dropDown(), nullptr); // nor does the button look pressed
         }
 
         QTest::mouseClick(groupButton, Qt::LeftButton);
@@ -331,6 +410,36 @@ private slots:
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(tab->state().selected);
         QCOMPARE(w.reported, {RibbonBar::TabChanged});
+    }
+
+    void screenReadersUseAButtonAsTheMouseDoes()
+    {
+        Window w;
+        w.bars.actionTable().add(View);
+        QVERIFY(w.show());
+        const auto button = [&w](int id) { return QAccessible::queryAccessibleInterface(w.widget(id)); };
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString showMenu = QAccessibleActionInterface::showMenuAction();
+        const QString focus = QAccessibleActionInterface::setFocusAction();
+        QCOMPARE(button(Delete)->text(QAccessible::Accelerator), "Alt+L");
+        QCOMPARE(button(View)->text(QAccessible::Accelerator), "");
+        QCOMPARE(button(Add)->actionInterface()->actionNames(), QStringList({press, focus}));
+        QCOMPARE(button(View)->actionInterface()->actionNames(), QStringList({press, showMenu, focus}));
+
+        // The menu that opens is found as the button's child.
+        button(View)->actionInterface()->doAction(showMenu);
+        QVERIFY(openMenu());
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(openMenu());
+        QCOMPARE(button(View)->child(0), menu);
+        QCOMPARE(button(View)->indexOfChild(menu), 0);
+        QCOMPARE(button(View)->indexOfChild(button(Help)), -1);
+        openMenu()->close();
+
+        w.bars.actionTable().setEnabled(View, false);
+        QCOMPARE(button(View)->actionInterface()->actionNames(), QStringList());
+        button(View)->actionInterface()->doAction(showMenu);
+        QVERIFY(!openMenu());
+        QCOMPARE(w.reported, {});
     }
 };
 
