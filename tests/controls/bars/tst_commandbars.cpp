@@ -2,6 +2,7 @@
 
 #include "controls/bars/barbutton.h"
 #include "controls/bars/caption.h"
+#include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "support/testing.h"
 
@@ -288,8 +289,14 @@ private slots:
         QCOMPARE(w.reported, QList<int>({Exit, Exit}));
 
         w.click(Application);
-        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Escape})
-            QTest::keyClick(w.bars.windowHandle(), key);
+        QWidget *footer = openMenu()->findChild<QPushButton *>()->parentWidget();
+        const auto background = [footer] {
+            return footer->grab().toImage().pixelColor(2, footer->height() - 2);
+        };
+        QCOMPARE(background(), Theme::color(Theme::Role::Shade));
+        QTest::keyClick(w.bars.windowHandle(), Qt::Key_Up);
+        QCOMPARE(background(), Theme::color(Theme::Role::Checked));
+        QTest::keyClick(w.bars.windowHandle(), Qt::Key_Escape);
         w.click(Application);
         QVERIFY(!openMenu()->focusWidget()); // Or the footer would still be highlighted.
     }
