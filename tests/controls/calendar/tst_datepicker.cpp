@@ -230,6 +230,15 @@ private slots:
         QVERIFY(!picker.dayRect(picker.currentDate()).isNull());
     }
 
+    void keysItHasNoUseForGoToItsParent()
+    {
+        for (const auto &[key, kept] : {std::pair("Right", true), {"Alt+Right", false}, {"Escape", false}}) {
+            Picker picker;
+            QVERIFY2(keepsKey(picker, key) == kept, key);
+            QCOMPARE(picker.currentDate() != march(10), kept);
+        }
+    }
+
     void buttonsMarkTodayOrNothing()
     {
         Picker picker(true);
