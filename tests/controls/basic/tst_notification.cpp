@@ -49,7 +49,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shrinks");
         QTest::newRow("short") << "Neuer Termin" << false;
-        QTest::newRow("long") << "Der Behandlungstag liegt in der Zukunft. Bitte prüfen Sie das Datum, bevor Sie etwas eintragen." << true;
+        QTest::newRow("long") << "Der Behandlungstag liegt in der Zukunft. Bitte prüfen Sie das Datum, bevor "
+                                 "Sie etwas eintragen."
+                              << true;
         QTest::newRow("far too long") << QString("Zukunft ").repeated(40) << true;
     }
 

@@ -47,7 +47,8 @@ private slots:
         const auto look = [&tree](int row) {
             const QRect rect = tree.visualItemRect(tree.topLevelItem(row));
             const QImage image = tree.viewport()->grab().toImage();
-            return std::pair(image.pixelColor(rect.topLeft()), image.pixelColor(rect.right() - 4, rect.center().y()));
+            return std::pair(image.pixelColor(rect.topLeft()),
+                             image.pixelColor(rect.right() - 4, rect.center().y()));
         };
         const auto plain = look(1);
 
