@@ -564,12 +564,18 @@ private slots:
                                 {"System", "LasTa4", "-7"}});
         QCOMPARE(visibleTabs(program).size(), 21);
         QCOMPARE(shownControls(program), "");
+        // While busy, the bar goes back to the module that the program is in, which is none.
+        program.state().blnBeschf = true;
+        program.click(ShtId::Labor);
+        QVERIFY(!program.moduleItem(ShtId::Labor)->isChecked());
+        program.state().blnBeschf = false;
 
         program.click(ShtId::Finanz);
         QCOMPARE(visibleTabs(program), (QList{9130, 9131, 9132, 9133}));
         QCOMPARE(shownControls(program), "repCont2 ID_ABC");
 
         program.click(ShtId::Termin);
+        QVERIFY(!program.moduleItem(ShtId::Finanz)->isChecked());
         QCOMPARE(program.messages, QStringList("STaSe 91"));
         QCOMPARE(shownControls(program), "repCont2");
         QVERIFY(!program.state().blnBeschf);

@@ -1,6 +1,7 @@
 #include "controls/basic/textfield.h"
 #include "support/testing.h"
 
+#include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -71,6 +72,21 @@ class TestTextField : public QObject
     Q_OBJECT
 
 private slots:
+    void pastesOnlyText()
+    {
+        Sample sample("");
+        auto *text = new QMimeData;
+        text->setText("Befund");
+        QApplication::clipboard()->setMimeData(text);
+        sample.field.paste();
+        QCOMPARE(sample.field.toPlainText(), "Befund");
+
+        // An empty clipboard holds data without any format.
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        sample.field.paste();
+        QCOMPARE(sample.field.toPlainText(), "Befund");
+    }
+
     void noDragOutlivesTheButton()
     {
         Sample sample("eins zwei drei");

@@ -16,6 +16,15 @@ inline void press(QWidget &widget, const QString &keys)
     }
 }
 
+/// Whether \a widget keeps the key \a name, such as "Ctrl+Right", rather than leave it to its parent.
+inline bool keepsKey(QWidget &widget, const QString &name)
+{
+    const QKeyCombination key = QKeySequence(name)[0];
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(&widget, &event);
+    return event.isAccepted();
+}
+
 /// Turns the wheel by \a angle eighths of a degree; -120 is one notch towards the user.
 inline void turnWheel(QWidget &widget, const QPoint &position, int angle,
                       Qt::KeyboardModifiers modifiers = {})

@@ -105,6 +105,35 @@ private slots:
         QVERIFY(days.contains(today()));
     }
 
+    void boxesShowTheTimesAsAsked_data()
+    {
+        QTest::addColumn<bool>("clocks");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << false << false << "09:00 Termin";
+        QTest::newRow("start and end") << false << true << "09:00 – 09:30 Termin";
+        QTest::newRow("clocks") << true << false << "Termin";
+        QTest::newRow("clocks and end") << true << true << "Termin";
+    }
+
+    void boxesShowTheTimesAsAsked()
+    {
+        QFETCH(bool, clocks);
+        QFETCH(bool, ends);
+        QFETCH(QString, text);
+        for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
+            CalendarView calendar;
+            calendar.setOptions({.timesAsClocks = clocks, .showEndTimes = ends});
+            calendar.setKind(kind);
+            calendar.goToDate({2020, 3, 11});
+            const QDateTime start({2020, 3, 11}, {9, 0});
+            calendar.setAppointments({{1, "Termin", start, start.addSecs(30 * 60)}});
+            calendar.resize(1400, 640);
+            calendar.show();
+            QCOMPARE(drawnOnce(drawnTexts(calendar), text).text, text);
+        }
+    }
+
     void daysShowTheirState_data()
     {
         QTest::addColumn<Role>("back");

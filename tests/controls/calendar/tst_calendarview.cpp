@@ -37,6 +37,17 @@ Appointment appointment(int id, int day, QTime start, int minutes)
     return {id, QString("Termin %1").arg(id), begin, begin.addSecs(minutes * 60)};
 }
 
+struct PaintCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+    int count = 0;
+};
+
 /// A calendar that was set up while hidden, on Wednesday at 08:00.
 struct Calendar : CalendarView
 {
@@ -122,6 +133,9 @@ private slots:
         QVERIFY(!early.slotRect(slot(11, 0, 0)).isNull());
         early.resize(900, 640);
         QCOMPARE(early.findChild<QScrollBar *>()->value(), slot(11, 6, 30).index);
+        early.goToDate({});
+        early.scrollToTime({});
+        QCOMPARE(early.currentSlot(), slot(11, 6, 30));
 
         const Calendar late(Day, {}, {23, 59});
         QCOMPARE(late.slotRect(slot(11, 23, 30)).bottom(), late.rect().bottom());
@@ -169,8 +183,21 @@ private slots:
         clickButton(calendar, "Heute");
         QVERIFY(hasMark());
 
-        const auto *timer = calendar.findChild<QTimer *>();
-        QVERIFY(timer->isActive());
+        // It repaints just after each full minute, and then waits for the next.
+        auto *timer = calendar.findChild<QTimer *>();
+        const auto firesAt = [timer] {
+            return (QTime::currentTime().msecsSinceStartOfDay() + timer->remainingTime()) % 60'000;
+        };
+        QVERIFY(timer->isActive() && firesAt() < 1000);
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        calendar.installEventFilter(&paints);
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+        QVERIFY(timer->isActive() && firesAt() < 1000);
+
         calendar.hide();
         QVERIFY(!timer->isActive());
         QVERIFY(!CalendarView().findChild<QTimer *>()->isActive());
@@ -243,6 +270,7 @@ private slots:
         // clang-format off
         QTest::newRow("above the view")   << Day      << "Up, Up"                     << 11 << QTime(7, 0);
         QTest::newRow("work day's end")   << Day      << "End, Right"                 << 12 << QTime(16, 30);
+        QTest::newRow("work day's start") << Day      << "Down, Down, Home"           << 11 << QTime(8, 0);
         QTest::newRow("day page")         << Day      << "PgUp, PgUp, Down"           <<  9 << QTime(8, 30);
         QTest::newRow("over the weekend") << WorkWeek << "Right, Right, Right"        << 16 << QTime(8, 0);
         QTest::newRow("back over it")     << WorkWeek << "PgDown, Left, Left, Left"   << 13 << QTime(8, 0);
@@ -264,6 +292,53 @@ private slots:
         QCOMPARE(calendar.currentSlot().day, march(day));
         QTEST(calendar.currentSlot().time(), "time");
         QVERIFY(!calendar.slotRect(calendar.currentSlot()).isNull());
+    }
+
+    void keysStopAtTheDaysEnds()
+    {
+        for (const auto &[time, key] : {std::pair(QTime(0, 0), "Up"), {QTime(23, 30), "Down"}}) {
+            Calendar calendar(Day, {}, time);
+            press(calendar, key);
+            QCOMPARE(calendar.currentSlot(), slot(11, time.hour(), time.minute()));
+        }
+    }
+
+    void keysItHasNoUseForGoToItsParent_data()
+    {
+        QTest::addColumn<CalendarKind>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("arrow") << Day << "Right" << true;
+        QTest::newRow("page") << Month << "PgUp" << true;
+        QTest::newRow("with Ctrl") << Day << "Ctrl+Right" << false;
+        QTest::newRow("with Alt") << Week << "Alt+Down" << false;
+        QTest::newRow("of no use") << Day << "Escape" << false;
+    }
+
+    void keysItHasNoUseForGoToItsParent()
+    {
+        QFETCH(CalendarKind, kind);
+        QFETCH(QString, key);
+        QFETCH(bool, kept);
+        Calendar calendar(kind);
+        QCOMPARE(keepsKey(calendar, key), kept);
+        QCOMPARE(calendar.currentSlot() != slot(11, 8), kept);
+    }
+
+    void followsItsFont()
+    {
+        Calendar calendar(Day);
+        QFont font = calendar.font();
+        font.setPixelSize(30);
+        calendar.setFont(font);
+        for (const QAbstractButton *button : calendar.findChildren<QAbstractButton *>()) {
+            QCOMPARE(button->height(), 2 * calendar.fontMetrics().height());
+            QVERIFY(button->width() >= button->height());
+        }
+        int shown = 0;
+        for (int index = 0; index < CalendarSlot::perDay; ++index)
+            shown += !calendar.slotRect({march(11), index}).isNull();
+        QCOMPARE(calendar.findChild<QScrollBar *>()->pageStep(), shown);
     }
 
     void wheelScrollsOrPages()

@@ -149,6 +149,13 @@ private slots:
             turnWheel(picker, {50, 50}, 60);
         QCOMPARE(picker.firstMonth(), QDate(2020, 11, 1));
         QVERIFY(picker.selectedDays().isEmpty());
+
+        // A date that is none changes nothing.
+        const QDate current = picker.currentDate();
+        picker.ensureVisible({});
+        picker.setCurrentDate({});
+        QCOMPARE(picker.firstMonth(), QDate(2020, 11, 1));
+        QCOMPARE(picker.currentDate(), current);
     }
 
     void mouseMarksDays()
@@ -166,6 +173,7 @@ private slots:
         drag(picker, {picker.at(30), picker.at(40), picker.at(32)}, Qt::ControlModifier);
         QCOMPARE(picker.selectedDays(), march({3, 5, 30, 31, 32}));
         drag(picker, {QPoint(90, 5), picker.at(12)});
+        QTest::mouseClick(&picker, Qt::RightButton, {}, picker.at(20));
         QCOMPARE(picker.selectedDays(), march({3, 5, 30, 31, 32}));
 
         picker.setMultipleSelection(false);
@@ -202,6 +210,7 @@ private slots:
         QTest::addColumn<QList<int>>("days");
         QTest::newRow("arrows") << true << "Right, Down, Down, Up" << QList{18};
         QTest::newRow("month's ends") << true << "Home, Left, PgDown, End" << QList{31};
+        QTest::newRow("month before") << true << "PgUp, End" << QList{0};
         QTest::newRow("beyond the view") << true << "PgDown, PgDown" << QList{71};
         QTest::newRow("run") << true << "Space, Shift+Right, Shift+Right, Shift+Left" << QList{10, 11};
         QTest::newRow("scattered") << true << "Space, Ctrl+Down, Space" << QList{10, 17};
@@ -219,6 +228,15 @@ private slots:
         press(picker, keys);
         QCOMPARE(picker.selectedDays(), march(days));
         QVERIFY(!picker.dayRect(picker.currentDate()).isNull());
+    }
+
+    void keysItHasNoUseForGoToItsParent()
+    {
+        for (const auto &[key, kept] : {std::pair("Right", true), {"Alt+Right", false}, {"Escape", false}}) {
+            Picker picker;
+            QVERIFY2(keepsKey(picker, key) == kept, key);
+            QCOMPARE(picker.currentDate() != march(10), kept);
+        }
     }
 
     void buttonsMarkTodayOrNothing()
