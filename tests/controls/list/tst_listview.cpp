@@ -240,6 +240,12 @@ private slots:
             QCOMPARE(list.rows(), rows);
             QCOMPARE(list.selectedRows(), QList<int>{int(list.rows().indexOf('1'))});
         }
+
+        // Empty items come first, then numbers, then texts, even one that begins with a digit.
+        list.setRecords({{{1, {}, {}, {}, "10 Tage"}}, {{2, {}, {}, {}, 9.5}}, {{3}}, {{4, {}, {}, {}, -3}}});
+        QCOMPARE(list.rows(), "3421");
+        list.click(list.header(Amount));
+        QCOMPARE(list.rows(), "1243");
     }
 
     void headersAreDraggedIntoTheGroupByBoxAndOut()
@@ -262,6 +268,8 @@ private slots:
         list.setFocusedRow(3);
         list.key(Qt::Key_Left);
         QCOMPARE(list.rows(), "GG2G");
+        for (const int index : {-1, 4})
+            QVERIFY_THROWS_EXCEPTION(Error, list.row(index));
         list.click(QPoint(8, list.itemRect(3, Name).center().y()));
         list.click(firstInBox);
         QCOMPARE(list.rows(), "GG3G1GG2");
@@ -497,6 +505,8 @@ private slots:
         row("untouched small letters", Town, UpperCase, "", "Ulm");
         row("untouched line ends", Town, MultiLine, "", "a\r\nb", "a\r\nb");
         row("untouched namesake", Town, DropDown | ChoicesOnly, "", 3, 3);
+        row("erased text", Town, {}, "\b", QVariant());
+        row("erased amount", Amount, {}, "\b", QVariant());
         row("flag", Mark, {}, " ", false);
         row("read-only", Town, ReadOnly, "Kiel", "Ulm");
     }
@@ -596,6 +606,68 @@ private slots:
                  Headers({{"Betrag", above(Amount)}, {"Name", above(Name)}, {"Datum", above(Day)}}));
         list.hide();
         QCOMPARE(showingHeaders(root, list), Headers());
+    }
+
+    void screenReaderReadsEachItemUnderItsCaption()
+    {
+        Fixture list;
+        list.setItemValue(1, Day, QTime(9, 5));
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(&list.table())->tableInterface();
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headers.append(table->columnDescription(column));
+        QCOMPARE(headers, QStringList({"", "Name", "Ort", "", "Betrag", "Datum", "Merkmal", ""}));
+        QCOMPARE(table->rowDescription(1), QString());
+
+        const std::pair<Item, const char *> items[] = {{Name, "Ärmel"}, {Amount, "100,00"}, {Day, "09:05"}};
+        // The columns stand in the order of their items.
+        for (const auto &[item, text] : items) {
+            QAccessibleInterface *cell = table->cellAt(1, item);
+            QCOMPARE(cell->text(QAccessible::Name), text);
+            QCOMPARE(cell->text(QAccessible::Description), QString());
+        }
+    }
+
+    void settingAnItemMovesItsRecordOnlyIntoItsGroup()
+    {
+        Fixture list;
+        QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;1:0;")));
+        QCOMPARE(list.rows(), "G2G31");
+        list.setItemValue(0, Name, "Kopf"); // A group row takes no value.
+        QCOMPARE(list.row(1).record->items[Name], "Ärmel");
+
+        list.setItemValue(3, Name, "Zeisig");
+        QCOMPARE(list.rows(), "G2G31");
+        list.setFocusedRow(4);
+        list.setItemValue(1, Town, "Ulm");
+        QCOMPARE(list.rows(), "G213");
+        QCOMPARE(list.focusedRow(), 2);
+
+        list.setItemValue(3, Secret, "x");
+        QCOMPARE(list.row(3).record->items.value(Secret), "x");
+    }
+
+    void arrowKeysScrollAnEmptyListSideways()
+    {
+        Fixture list;
+        list.setRecords({});
+        list.resize(200, 300);
+        QTRY_VERIFY(list.table().horizontalScrollBar()->isVisible());
+        const int left = list.headerRect(Name).left();
+        list.key(Qt::Key_Right);
+        list.key(Qt::Key_Right);
+        QCOMPARE(list.headerRect(Name).left(), left - 40);
+        list.key(Qt::Key_Left);
+        QCOMPARE(list.headerRect(Name).left(), left - 20);
+
+        // Among records they move the focus from item to item.
+        list.setRecords(records);
+        list.setFocusedRow(0);
+        list.key(Qt::Key_Right);
+        list.editFocusedItem();
+        QTest::keyClicks(QApplication::focusWidget(), "Kiel\r");
+        QTRY_COMPARE(list.row(0).record->items[Town], "Kiel");
     }
 
     void onlyAnElidedCaptionHasATooltip()
