@@ -227,6 +227,12 @@ private slots:
         list.drag(list.edge(Name), list.edge(Name) + QPoint(30, 0));
         QCOMPARE(list.headerRect(Name).width(), 262);
         QCOMPARE(list.column(Town).width, 70);
+
+        // The auto-size column gives way to a column behind it once that column's edge is let go.
+        list.drag(list.edge(Town), list.edge(Town) + QPoint(30, 0));
+        QCOMPARE(list.column(Town).width, 100);
+        QCOMPARE(list.headerRect(Name).width(), 232);
+        QCOMPARE(list.itemRect(0, Name).width(), 232);
     }
 
     void clickingAHeaderSorts()
@@ -277,6 +283,20 @@ private slots:
         list.drag(firstInBox, QPoint(200, 250));
         QCOMPARE(list.groupItems(), QList<int>{Mark});
         QCOMPARE(moved.size(), 3);
+    }
+
+    void aGroupingColumnMovesWithinTheGroupByBox()
+    {
+        Fixture list;
+        list.setGroupByBoxVisible(true);
+        const QPoint box(300, 15);
+        list.drag(list.header(Town), box);
+        list.drag(list.header(Mark), box);
+        const QSignalSpy moved(&list, &ListView::columnOrderChanged);
+        list.drag({20, 15}, box);
+        QCOMPARE(list.groupItems(), QList<int>({Mark, Town}));
+        QCOMPARE(list.rows(), "GG2G3GG1");
+        QCOMPARE(moved.size(), 1);
     }
 
     void groupingKeepsAllRecordsSelected()
