@@ -168,6 +168,27 @@ private slots:
         QTEST(int(resized.size()), "events");
     }
 
+    void anotherButtonStartsNoDragAndDisturbsNone()
+    {
+        const auto lookAfterMove = [](bool rightClick) {
+            Fixture list;
+            if (rightClick)
+                QTest::mouseClick(list.windowHandle(), Qt::RightButton, {}, list.header(Name));
+            QTest::mouseMove(list.windowHandle(), list.header(Day));
+            return list.grab().toImage();
+        };
+        QCOMPARE(lookAfterMove(true), lookAfterMove(false));
+
+        Fixture list;
+        const QSignalSpy resized(&list, &ListView::columnWidthChanged);
+        const QPoint to = list.edge(Name) + QPoint(40, 0);
+        list.pull(list.edge(Name), to);
+        QTest::mouseClick(list.windowHandle(), Qt::RightButton, {}, to);
+        list.release(to);
+        QCOMPARE(list.column(Name).width, 160);
+        QCOMPARE(resized.size(), 1);
+    }
+
     void onlyAColumnThatStartedClosedClosesAgain()
     {
         Fixture list;
