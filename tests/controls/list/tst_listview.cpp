@@ -1,6 +1,8 @@
+#include "controls/images/imagemanager.h"
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
+#include "platform/paths.h"
 #include "support/interruptions.h"
 #include "support/testing.h"
 
@@ -469,6 +471,28 @@ private slots:
         }
         list.click(blank);
         QCOMPARE(list.colorAt(blank), Theme::color(Theme::Role::Checked));
+    }
+
+    void aTickedFlagShowsThePictureOfItsHeader()
+    {
+        const QTemporaryDir folder;
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(folder.filePath("strip.png")));
+        ImageManager images;
+        images.loadStrip(programPath(folder.filePath("strip.png")), std::array{9});
+        QList<ListColumn> pictured(std::begin(columns), std::end(columns));
+        pictured[Mark].icon = 9;
+
+        Fixture list;
+        list.setColumns(pictured);
+        const auto look = [&list](int row) { return list.grab(list.itemRect(row, Mark)).toImage(); };
+        const QImage unticked = look(1);
+        const QImage tick = look(0);
+        QVERIFY(tick != unticked);
+        list.setImageManager(&images);
+        QCOMPARE(look(0).pixelColor(8, 8), QColor(Qt::red));
+        QCOMPARE(look(1), unticked);
     }
 
     void workOnAScreenOfRowsIsTheSameForAnyNumberOfRecords()
