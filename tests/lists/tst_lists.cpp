@@ -374,8 +374,6 @@ private slots:
         State &state = program.state;
         state.lngFarZei = 111;
         state.lngZeiFar = 222;
-        state.lngAktAns = Krankenblatt;
-        state.blnRowCol = true;
         for (const int number : {1, 2, 3, 4, 5, 6, 8}) {
             ListView &list = program.list(number);
             list.setRecords({{}, {}, {}});
@@ -390,11 +388,12 @@ private slots:
             state.blnLaden = true;
             QCOMPARE(list.itemStyle(2, 0).back.isValid(), !isRecordList);
 
-            // A group row is striped, but in the record list, and coloured by no rule.
+            // A group row is striped, except in the record list, and no rule colours it.
             const ListColumn column{0, "A", 50};
             list.setColumns({&column, 1});
             QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";0:0;;")));
             state.blnLaden = false;
+            state.lngAktAns = Krankenblatt;
             QCOMPARE(list.itemStyle(0, -1), isRecordList ? ItemStyle() : ItemStyle{.back = toColor(111)});
         }
     }

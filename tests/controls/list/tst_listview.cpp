@@ -488,8 +488,7 @@ private slots:
         list.setColumns(pictured);
         const auto look = [&list](int row) { return list.grab(list.itemRect(row, Mark)).toImage(); };
         const QImage unticked = look(1);
-        const QImage tick = look(0);
-        QVERIFY(tick != unticked);
+        QVERIFY(look(0) != unticked); // a tick
         list.setImageManager(&images);
         QCOMPARE(look(0).pixelColor(8, 8), QColor(Qt::red));
         QCOMPARE(look(1), unticked);
@@ -713,7 +712,7 @@ private slots:
         QCOMPARE(list.row(3).record->items.value(Secret), "x");
     }
 
-    void arrowKeysScrollAnEmptyListSideways()
+    void sidewaysKeysScrollAnEmptyListAndMoveAmongItems()
     {
         Fixture list;
         list.setRecords({});
