@@ -317,6 +317,7 @@ private slots:
         row("overdue",          OffenePosten, 1, {{10, today.addDays(-1)}, {13, true}, {18, 5}, {19, 0}}, {.fore = red});
         row("due today",        OffenePosten, 1, {{10, dateText(today)}, {13, true}, {18, 5}, {19, 0}}, {.fore = green});
         row("unreadable term",  OffenePosten, 1, {{10, "bald"}, {13, true}, {18, 5}, {19, 0}});
+        row("no term",          OffenePosten, 1, {{13, true}, {18, 5}, {19, 0}}, {.fore = red});
         row("lacks the item",   OffenePosten, 1, {{18, 0}});
         row("unreadable",       OffenePosten, 1, {{19, "x"}});
         row("booking",          Buchungsjournal, 1, {{10, 0}, {16, 2}}, {.fore = red});
@@ -325,6 +326,7 @@ private slots:
         row("coming",           Terminliste, 1, {{5, today}, {12, 1}}, {.bold = true});
         row("coloured",         Terminliste, 1, {{5, today.addDays(-1)}, {12, "7"}}, {.back = toColor(777)});
         row("beyond palette",   Terminliste, 1, {{5, "bald"}, {12, 21}});
+        row("no start",         Terminliste, 1, {{12, 7}}, {.back = toColor(777)});
         row("VIP",              Adressen, 2, {{25, true}}, {.fore = green});
         row("no VIP",           Adressen, 2, {{25, 1}});
         row("invoice",          Rechnungen, 4, {{4, 0}, {5, "L"}}, {.fore = toColor(33023), .bold = true});
@@ -385,6 +387,14 @@ private slots:
             QCOMPARE(list.itemStyle(2, 0).back, toColor(isRecordList ? 222 : 111));
             state.blnLaden = true;
             QCOMPARE(list.itemStyle(2, 0).back.isValid(), !isRecordList);
+
+            // A group row is striped, except in the record list, and no rule colours it.
+            const ListColumn column{0, "A", 50};
+            list.setColumns({&column, 1});
+            QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";0:0;;")));
+            state.blnLaden = false;
+            state.lngAktAns = Krankenblatt;
+            QCOMPARE(list.itemStyle(0, -1), isRecordList ? ItemStyle() : ItemStyle{.back = toColor(111)});
         }
     }
 

@@ -1,6 +1,8 @@
+#include "controls/images/imagemanager.h"
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
+#include "platform/paths.h"
 #include "support/interruptions.h"
 #include "support/testing.h"
 
@@ -168,6 +170,27 @@ private slots:
         QTEST(int(resized.size()), "events");
     }
 
+    void anotherButtonStartsNoDragAndDisturbsNone()
+    {
+        const auto lookAfterMove = [](bool rightClick) {
+            Fixture list;
+            if (rightClick)
+                QTest::mouseClick(list.windowHandle(), Qt::RightButton, {}, list.header(Name));
+            QTest::mouseMove(list.windowHandle(), list.header(Day));
+            return list.grab().toImage();
+        };
+        QCOMPARE(lookAfterMove(true), lookAfterMove(false));
+
+        Fixture list;
+        const QSignalSpy resized(&list, &ListView::columnWidthChanged);
+        const QPoint to = list.edge(Name) + QPoint(40, 0);
+        list.pull(list.edge(Name), to);
+        QTest::mouseClick(list.windowHandle(), Qt::RightButton, {}, to);
+        list.release(to);
+        QCOMPARE(list.column(Name).width, 160);
+        QCOMPARE(resized.size(), 1);
+    }
+
     void onlyAColumnThatStartedClosedClosesAgain()
     {
         Fixture list;
@@ -227,6 +250,12 @@ private slots:
         list.drag(list.edge(Name), list.edge(Name) + QPoint(30, 0));
         QCOMPARE(list.headerRect(Name).width(), 262);
         QCOMPARE(list.column(Town).width, 70);
+
+        // The auto-size column gives way to a column behind it once that column's edge is let go.
+        list.drag(list.edge(Town), list.edge(Town) + QPoint(30, 0));
+        QCOMPARE(list.column(Town).width, 100);
+        QCOMPARE(list.headerRect(Name).width(), 232);
+        QCOMPARE(list.itemRect(0, Name).width(), 232);
     }
 
     void clickingAHeaderSorts()
@@ -240,6 +269,12 @@ private slots:
             QCOMPARE(list.rows(), rows);
             QCOMPARE(list.selectedRows(), QList<int>{int(list.rows().indexOf('1'))});
         }
+
+        // Empty items come first, then numbers, then texts, even one that begins with a digit.
+        list.setRecords({{{1, {}, {}, {}, "10 Tage"}}, {{2, {}, {}, {}, 9.5}}, {{3}}, {{4, {}, {}, {}, -3}}});
+        QCOMPARE(list.rows(), "3421");
+        list.click(list.header(Amount));
+        QCOMPARE(list.rows(), "1243");
     }
 
     void headersAreDraggedIntoTheGroupByBoxAndOut()
@@ -262,6 +297,8 @@ private slots:
         list.setFocusedRow(3);
         list.key(Qt::Key_Left);
         QCOMPARE(list.rows(), "GG2G");
+        for (const int index : {-1, 4})
+            QVERIFY_THROWS_EXCEPTION(Error, list.row(index));
         list.click(QPoint(8, list.itemRect(3, Name).center().y()));
         list.click(firstInBox);
         QCOMPARE(list.rows(), "GG3G1GG2");
@@ -269,6 +306,20 @@ private slots:
         list.drag(firstInBox, QPoint(200, 250));
         QCOMPARE(list.groupItems(), QList<int>{Mark});
         QCOMPARE(moved.size(), 3);
+    }
+
+    void aGroupingColumnMovesWithinTheGroupByBox()
+    {
+        Fixture list;
+        list.setGroupByBoxVisible(true);
+        const QPoint box(300, 15);
+        list.drag(list.header(Town), box);
+        list.drag(list.header(Mark), box);
+        const QSignalSpy moved(&list, &ListView::columnOrderChanged);
+        list.drag({20, 15}, box);
+        QCOMPARE(list.groupItems(), QList<int>({Mark, Town}));
+        QCOMPARE(list.rows(), "GG2G3GG1");
+        QCOMPARE(moved.size(), 1);
     }
 
     void groupingKeepsAllRecordsSelected()
@@ -422,6 +473,27 @@ private slots:
         QCOMPARE(list.colorAt(blank), Theme::color(Theme::Role::Checked));
     }
 
+    void aTickedFlagShowsThePictureOfItsHeader()
+    {
+        const QTemporaryDir folder;
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(folder.filePath("strip.png")));
+        ImageManager images;
+        images.loadStrip(programPath(folder.filePath("strip.png")), std::array{9});
+        QList<ListColumn> pictured(std::begin(columns), std::end(columns));
+        pictured[Mark].icon = 9;
+
+        Fixture list;
+        list.setColumns(pictured);
+        const auto look = [&list](int row) { return list.grab(list.itemRect(row, Mark)).toImage(); };
+        const QImage unticked = look(1);
+        QVERIFY(look(0) != unticked); // a tick
+        list.setImageManager(&images);
+        QCOMPARE(look(0).pixelColor(8, 8), QColor(Qt::red));
+        QCOMPARE(look(1), unticked);
+    }
+
     void workOnAScreenOfRowsIsTheSameForAnyNumberOfRecords()
     {
         const auto itemsTouched = [](int count) {
@@ -497,6 +569,8 @@ private slots:
         row("untouched small letters", Town, UpperCase, "", "Ulm");
         row("untouched line ends", Town, MultiLine, "", "a\r\nb", "a\r\nb");
         row("untouched namesake", Town, DropDown | ChoicesOnly, "", 3, 3);
+        row("erased text", Town, {}, "\b", QVariant());
+        row("erased amount", Amount, {}, "\b", QVariant());
         row("flag", Mark, {}, " ", false);
         row("read-only", Town, ReadOnly, "Kiel", "Ulm");
     }
@@ -596,6 +670,68 @@ private slots:
                  Headers({{"Betrag", above(Amount)}, {"Name", above(Name)}, {"Datum", above(Day)}}));
         list.hide();
         QCOMPARE(showingHeaders(root, list), Headers());
+    }
+
+    void screenReaderReadsEachItemUnderItsCaption()
+    {
+        Fixture list;
+        list.setItemValue(1, Day, QTime(9, 5));
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(&list.table())->tableInterface();
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headers.append(table->columnDescription(column));
+        QCOMPARE(headers, QStringList({"", "Name", "Ort", "", "Betrag", "Datum", "Merkmal", ""}));
+        QCOMPARE(table->rowDescription(1), QString());
+
+        const std::pair<Item, const char *> items[] = {{Name, "Ärmel"}, {Amount, "100,00"}, {Day, "09:05"}};
+        // The columns stand in the order of their items.
+        for (const auto &[item, text] : items) {
+            QAccessibleInterface *cell = table->cellAt(1, item);
+            QCOMPARE(cell->text(QAccessible::Name), text);
+            QCOMPARE(cell->text(QAccessible::Description), QString());
+        }
+    }
+
+    void settingAnItemMovesItsRecordOnlyIntoItsGroup()
+    {
+        Fixture list;
+        QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;1:0;")));
+        QCOMPARE(list.rows(), "G2G31");
+        list.setItemValue(0, Name, "Kopf"); // A group row takes no value.
+        QCOMPARE(list.row(1).record->items[Name], "Ärmel");
+
+        list.setItemValue(3, Name, "Zeisig");
+        QCOMPARE(list.rows(), "G2G31");
+        list.setFocusedRow(4);
+        list.setItemValue(1, Town, "Ulm");
+        QCOMPARE(list.rows(), "G213");
+        QCOMPARE(list.focusedRow(), 2);
+
+        list.setItemValue(3, Secret, "x");
+        QCOMPARE(list.row(3).record->items.value(Secret), "x");
+    }
+
+    void sidewaysKeysScrollAnEmptyListAndMoveAmongItems()
+    {
+        Fixture list;
+        list.setRecords({});
+        list.resize(200, 300);
+        QTRY_VERIFY(list.table().horizontalScrollBar()->isVisible());
+        const int left = list.headerRect(Name).left();
+        list.key(Qt::Key_Right);
+        list.key(Qt::Key_Right);
+        QCOMPARE(list.headerRect(Name).left(), left - 40);
+        list.key(Qt::Key_Left);
+        QCOMPARE(list.headerRect(Name).left(), left - 20);
+
+        // Among records they move the focus from item to item.
+        list.setRecords(records);
+        list.setFocusedRow(0);
+        list.key(Qt::Key_Right);
+        list.editFocusedItem();
+        QTest::keyClicks(QApplication::focusWidget(), "Kiel\r");
+        QTRY_COMPARE(list.row(0).record->items[Town], "Kiel");
     }
 
     void onlyAnElidedCaptionHasATooltip()
