@@ -297,6 +297,12 @@ private slots:
         list.setFocusedRow(3);
         list.key(Qt::Key_Left);
         QCOMPARE(list.rows(), "GG2G");
+        // The arrows only open and close a group; the focus stays where it is.
+        const QModelIndex focused = list.table().currentIndex();
+        list.key(Qt::Key_Right);
+        QCOMPARE(list.rows(), "GG2GG3G1");
+        QCOMPARE(list.table().currentIndex(), focused);
+        list.key(Qt::Key_Left);
         for (const int index : {-1, 4})
             QVERIFY_THROWS_EXCEPTION(Error, list.row(index));
         list.click(QPoint(8, list.itemRect(3, Name).center().y()));
