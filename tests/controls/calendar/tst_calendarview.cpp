@@ -276,6 +276,7 @@ private slots:
         QTest::newRow("back over it")     << WorkWeek << "PgDown, Left, Left, Left"   << 13 << QTime(8, 0);
         QTest::newRow("week's columns")   << Week     << "Right, Down, Right"         << 18 << QTime(8, 0);
         QTest::newRow("week before")      << Week     << "Home, Left"                 <<  5 << QTime(8, 0);
+        QTest::newRow("Thursday's left")  << Week     << "Down, Left"                 <<  9 << QTime(8, 0);
         QTest::newRow("month's rows")     << Month    << "Down, Left, End"            << 22 << QTime(8, 0);
         QTest::newRow("month page")       << Month    << "PgDown"                     << 42 << QTime(8, 0);
         QTest::newRow("from the margin")  << Month    << "Up, Up, PgDown"             << 42 << QTime(8, 0);
