@@ -161,6 +161,41 @@ private slots:
         QVERIFY(first.startsWith(clsFile::FilSys(3) + "\\TMP"));
     }
 
+    void findsEverySpecialFolder()
+    {
+        // The folders shared by all users are the last in their search lists.
+        const QString home = m_home->path();
+        const std::pair<const char *, QString> variables[] = {{"XDG_DATA_DIRS", home + "/own:" + home + "/all"},
+                                                              {"XDG_CONFIG_DIRS", home + "/etc:" + home + "/xdg"},
+                                                              {"TMPDIR", home + "/tmp"}};
+        QList<std::pair<const char *, std::optional<QByteArray>>> previous;
+        for (const auto &[name, value] : variables) {
+            previous.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            qputenv(name, QFile::encodeName(value));
+        }
+        const auto restore = qScopeGuard([&] {
+            for (const auto &[name, value] : previous)
+                value ? qputenv(name, *value) : qunsetenv(name);
+        });
+        for (const char *folder : {"Desktop", "Pictures", "Public", ".config", ".local/share", "all/applications",
+                                   "own/applications", "xdg/autostart", "etc/autostart", "tmp"})
+            QVERIFY(QDir(home).mkpath(folder));
+
+        // clang-format off
+        const QString inHomeFolders[] = {
+            "~\\Desktop", "~\\Documents", "~\\Public", "~\\Documents", "~\\Desktop", "", "", "", "",
+            "~\\.config", "~\\all", "~\\.local\\share", "", "", "~\\all\\applications",
+            "~\\all\\applications", "~\\xdg\\autostart", "", "~\\Pictures", "\\usr\\lib"};
+        // clang-format on
+        for (int flag = 1; flag <= std::ssize(inHomeFolders); ++flag)
+            QCOMPARE(QString::number(flag) + ": " + clsFile::FilVer(flag),
+                     QString::number(flag) + ": " + inHome(inHomeFolders[flag - 1]));
+        QCOMPARE(QStringList({clsFile::FilSys(1), clsFile::FilSys(2), clsFile::FilSys(3)}),
+                 QStringList({"\\usr\\bin", "\\usr", inHome("~\\tmp")}));
+        QVERIFY(QDir(home).rmdir("Pictures"));
+        QCOMPARE(clsFile::FilVer(19), "");
+    }
+
     void readsAndWritesWholeFiles()
     {
         m_file.FilPfa(inHome("~\\a.txt"));
