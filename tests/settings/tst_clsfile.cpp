@@ -427,6 +427,23 @@ private slots:
         m_file.FilAnw(programPath(letter));
         QCOMPARE(m_file.DaPfa, inHome("~\\bin"));
         QCOMPARE(m_file.DaNam, "viewer");
+
+        // A command that names no document gets it at the end.
+        putFile(m_home->path(".local/share/applications/viewer.desktop"),
+                "[Desktop Entry]\nType=Application\nExec=" + m_home->path("bin/viewer").toUtf8() + " -q\n");
+        QVERIFY(QFile::remove(m_home->path("started")));
+        m_file.FilPfa(programPath(letter));
+        QVERIFY(m_file.FilAusf("-x") > 32);
+        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|-q|" + letter.toUtf8() + "|-x|");
+
+        // Without a program for its type, and out of reach of the machine's own, a document opens nothing.
+        const QByteArray shared = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_home->path("none")));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", shared); });
+        QVERIFY(QFile::remove(m_home->path(".config/mimeapps.list")));
+        QCOMPARE(m_file.FilAusf(), 31);
+        m_file.FilAnw(programPath(letter));
+        QCOMPARE(m_file.DaNam, "mein Brief.txt");
     }
 
     void knowsWhetherAProcessRuns()
