@@ -1,8 +1,10 @@
 #include "platform/codepage.h"
 #include "platform/conversions.h"
 #include "platform/endrequests.h"
+#include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "platform/propertiesdialog.h"
+#include "platform/wholefile.h"
 #include "support/files.h"
 #include "support/testing.h"
 
@@ -140,6 +142,12 @@ private slots:
             const PropertiesDialog dialog{QFileInfo(path)};
             QCOMPARE(fieldText(dialog, "Größe:") + '|' + fieldText(dialog, "Zugriff:"), expected);
         }
+    }
+
+    void aMissingFileReadsAsEmptyAndAnUnreadableOneIsRefused()
+    {
+        QCOMPARE(readWholeFile("/proc/self/fehlt"), QByteArray());
+        QVERIFY_THROWS_EXCEPTION(Error, readWholeFile("/proc/self/mem")); // Its start lies in no memory.
     }
 
     void findsHostPathsRegardlessOfCase()
