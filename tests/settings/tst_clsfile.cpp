@@ -297,6 +297,7 @@ private slots:
         row("protected folder copied",    "a/s! a/s/x=1",          Copy,   "~/a/s;~",        "a/s! a/s/x=1 s! s/x=1");
         row("protected folder moved",     "a/s! a/s/x=1",          Move,   "~/a/s;~",        "a/ s! s/x=1");
         row("protected folder deleted",   "s! s/x=1 y=2",          remove, "~/s",            "y=2");
+        row("a link in a copied folder",  "a/s/l>y a/s/y=1",       Copy,   "~/a/s;~",        "a/s/l>y a/s/y=1 s/l>y s/y=1");
         row("a name like a pattern",      "a*=1 a?=2 ab=3",        remove, "~/A?|~/a*",      "ab=3");
         row("target in another case",     "a/x=1 b/X=2",           Copy,   "~/a/x;~/b",      "a/x=1 b/X=1");
         row("the same within a folder",   "S/X=2 a/s/x=1",         Move,   "~/a/s;~",        "S/X=1 a/");
@@ -305,6 +306,7 @@ private slots:
         row("bare name that is taken",    "a/Y=2 a/x=1",           Rename, "~/a/x;y",        "a/Y=1");
         row("a drive",                    "a/x=1",                 Copy,   "~/a/x;D:/x",     refused);
         row("a relative folder",          "a/x=1 b/y=2",           Move,   "~/a/x;b",        refused);
+        row("a relative source",          "a/x=1 b/y=2",           Move,   "a/x;~/b",        refused);
         row("a relative new path",        "a/b/y=2 a/x=1",         Rename, "~/a/x;b/x",      refused);
         row("names that are not UTF-8",   "a/ä=1 a/ö=2 b/ü=3",     Move,   "~/a/*.*;~/b",    "a/ b/ä=1 b/ö=2 b/ü=3");
         row("a name of two lines",        "a/x\ny=1",              remove, "~/a/*.*",        "a/");
@@ -374,7 +376,11 @@ private slots:
 
         m_file.DaLoe = inHome("~\\link\\");
         QVERIFY(m_file.FilLoe());
+        // What a write-protected trash holds goes all the same.
+        const QString protectedTrash = m_home->path(".local/share/Trash");
+        QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::ExeOwner);
         emptyTrash({m_home->path("stick"), m_home->path("Documents")});
+        QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(files(), "kept/files/a=");
     }
 
