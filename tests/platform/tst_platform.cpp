@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <sys/resource.h>
+
 namespace {
 
 /// Compares what \a convert makes of each text, written out by QVariant, with "-" for no value.
@@ -193,6 +195,20 @@ private slots:
             QTRY_COMPARE(arrived, 2);
         }
         QVERIFY(handlerOf(SIGTERM) == terminate && handlerOf(SIGINT) == interrupt);
+
+        // Without a descriptor to spare, the signals keep their handlers.
+        rlimit usual = {};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &usual), 0);
+        {
+            rlimit none = usual;
+            none.rlim_cur = 0;
+            QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+            EndRequests requests;
+            QCOMPARE(setrlimit(RLIMIT_NOFILE, &usual), 0);
+            QVERIFY(handlerOf(SIGTERM) == terminate);
+            requests.passOn();
+        }
+        QVERIFY(handlerOf(SIGTERM) == terminate && handlerOf(SIGHUP) == SIG_IGN);
     }
 };
 
