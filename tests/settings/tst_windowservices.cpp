@@ -139,6 +139,16 @@ private slots:
         }
     }
 
+    void aWindowRestoredFromItsMaximumGetsTheSizeWithItsFrame()
+    {
+        const QRect rectangle(30, 40, 500, 400);
+        Window window;
+        place(window, clsFenster::Maximised, rectangle.topLeft(), rectangle.size());
+        QVERIFY(window.appears() && window.isMaximized());
+        window.showNormal();
+        QTRY_COMPARE(window.frameGeometry().size(), rectangle.size());
+    }
+
     void changesStateAndStyleOfAShowingWindow()
     {
         Window window;
