@@ -165,20 +165,23 @@ private slots:
     {
         // The folders shared by all users are the last in their search lists.
         const QString home = m_home->path();
-        const std::pair<const char *, QString> variables[] = {{"XDG_DATA_DIRS", home + "/own:" + home + "/all"},
-                                                              {"XDG_CONFIG_DIRS", home + "/etc:" + home + "/xdg"},
-                                                              {"TMPDIR", home + "/tmp"}};
+        const std::pair<const char *, QString> variables[] = {
+            {"XDG_DATA_DIRS", home + "/own:" + home + "/all"},
+            {"XDG_CONFIG_DIRS", home + "/etc:" + home + "/xdg"},
+            {"TMPDIR", home + "/tmp"}};
         QList<std::pair<const char *, std::optional<QByteArray>>> previous;
         for (const auto &[name, value] : variables) {
-            previous.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            previous.append(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
             qputenv(name, QFile::encodeName(value));
         }
         const auto restore = qScopeGuard([&] {
             for (const auto &[name, value] : previous)
                 value ? qputenv(name, *value) : qunsetenv(name);
         });
-        for (const char *folder : {"Desktop", "Pictures", "Public", ".config", ".local/share", "all/applications",
-                                   "own/applications", "xdg/autostart", "etc/autostart", "tmp"})
+        for (const char *folder :
+             {"Desktop", "Pictures", "Public", ".config", ".local/share", "all/applications",
+              "own/applications", "xdg/autostart", "etc/autostart", "tmp"})
             QVERIFY(QDir(home).mkpath(folder));
 
         // clang-format off

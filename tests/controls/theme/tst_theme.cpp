@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QTreeWidget>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include <cmath>
 
