@@ -21,6 +21,9 @@
 #include <fstream>
 #include <optional>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -385,6 +388,41 @@ private slots:
         emptyTrash({m_home->path("stick"), m_home->path("Documents")});
         QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(files(), "kept/files/a=");
+    }
+
+    // Here the volumes are the two of a file system view of the test's own, with a home in the first.
+    void emptiesTheTrashOfEveryVolume()
+    {
+        const QByteArray root = QFile::encodeName(m_home->path("root"));
+        QVERIFY(QDir().mkpath(m_home->path("root/proc")) && QDir().mkpath(m_home->path("root/stick")));
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool isPrivate =
+                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && mount("none", root.constData(), "tmpfs", 0, nullptr) == 0
+                && mkdir((root + "/proc").constData(), 0700) == 0
+                && mkdir((root + "/stick").constData(), 0700) == 0
+                && mount("none", (root + "/stick").constData(), "tmpfs", 0, nullptr) == 0
+                && mount("/proc", (root + "/proc").constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0
+                && chroot(root.constData()) == 0 && chdir("/") == 0;
+            if (!isPrivate)
+                _exit(2);
+            qputenv("HOME", "/home");
+            const QString trash = ".Trash-" + QString::number(getuid()) + "/files/";
+            for (const QString &name : {"/" + trash + "a", "/stick/" + trash + "b",
+                                        QString("/home/.local/share/Trash/files/c"), QString("/kept")})
+                putFile(name);
+            clsFile::FilTray();
+            const bool isEmptied = !QFile::exists("/" + trash) && !QFile::exists("/stick/" + trash)
+                                   && !QFile::exists("/home/.local/share/Trash/files")
+                                   && QFile::exists("/kept");
+            _exit(isEmptied ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a file system view of its own");
+        QCOMPARE(status, 0);
     }
 
     void searchesATree()
