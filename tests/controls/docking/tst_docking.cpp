@@ -436,6 +436,13 @@ private slots:
         desk.pane(Third).setClosed(false);
         QTRY_VERIFY(desk.shows(Third));
         QCOMPARE(desk.forms[Third]->text(), "bleibt");
+
+        // A click that comes after the program has closed the whole group, before it is gone, does nothing.
+        for (int id = First; id <= Fifth; ++id)
+            desk.pane(id).setClosed(true);
+        desk.click(desk.part<QWidget>(Third, "pin"));
+        QVERIFY(!desk.pane(Third).isAutoHidden());
+        QTRY_VERIFY(!desk.shows(Third));
     }
 
     void aHoveredPaneGoesBackWithThePointerUnlessItHasTheFocus()
