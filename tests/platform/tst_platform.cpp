@@ -1,12 +1,19 @@
 #include "platform/codepage.h"
 #include "platform/conversions.h"
 #include "platform/endrequests.h"
+#include "platform/errortrap.h"
 #include "platform/paths.h"
+#include "platform/propertiesdialog.h"
+#include "platform/wholefile.h"
 #include "support/files.h"
 #include "support/testing.h"
 
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -23,6 +30,18 @@ std::optional<QString> normalDate(const QString &text)
 {
     const std::optional<QDateTime> date = toDate(text);
     return date ? std::optional(dateText(*date)) : std::nullopt;
+}
+
+/// The text that \a dialog shows beside \a caption.
+QString fieldText(const QDialog &dialog, const QString &caption)
+{
+    const auto *form = static_cast<const QFormLayout *>(dialog.layout());
+    for (int row = 0; row < form->rowCount(); ++row) {
+        const QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+        if (label && static_cast<const QLabel *>(label->widget())->text() == caption)
+            return static_cast<const QLabel *>(form->itemAt(row, QFormLayout::FieldRole)->widget())->text();
+    }
+    return {};
 }
 
 } // namespace
@@ -107,6 +126,32 @@ private slots:
         QCOMPARE(toCodePage("ü€Ÿ–Ł😀"), "\xfc\x80\x9f\x96??");
     }
 
+    void propertiesTellSizeAndAccess()
+    {
+        const TemporaryHome home;
+        const QString path = home.path("a.txt");
+        // clang-format off
+        const std::tuple<int, QFile::Permissions, QString> cases[] = {
+            {12,   QFile::ReadOwner | QFile::WriteOwner, "12 Bytes|Lesen und Schreiben"},
+            {1023, QFile::ReadOwner,                     "1.023 Bytes|Schreibgeschützt"},
+            {1024, QFile::WriteOwner,                    "1,0 kB (1.024 Bytes)|Kein Zugriff"},
+        };
+        // clang-format on
+        for (const auto &[size, permissions, expected] : cases) {
+            QFile::remove(path);
+            putFile(path, QByteArray(size, 'x'));
+            QFile::setPermissions(path, permissions);
+            const PropertiesDialog dialog{QFileInfo(path)};
+            QCOMPARE(fieldText(dialog, "Größe:") + '|' + fieldText(dialog, "Zugriff:"), expected);
+        }
+    }
+
+    void aMissingFileReadsAsEmptyAndAnUnreadableOneIsRefused()
+    {
+        QCOMPARE(readWholeFile("/proc/self/fehlt"), QByteArray());
+        QVERIFY_THROWS_EXCEPTION(Error, readWholeFile("/proc/self/mem")); // Its start lies in no memory.
+    }
+
     void findsHostPathsRegardlessOfCase()
     {
         const TemporaryHome home;
@@ -150,6 +195,20 @@ private slots:
             QTRY_COMPARE(arrived, 2);
         }
         QVERIFY(handlerOf(SIGTERM) == terminate && handlerOf(SIGINT) == interrupt);
+
+        // Without a descriptor to spare, the signals keep their handlers.
+        rlimit usual = {};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &usual), 0);
+        {
+            rlimit none = usual;
+            none.rlim_cur = 0;
+            QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+            EndRequests requests;
+            QCOMPARE(setrlimit(RLIMIT_NOFILE, &usual), 0);
+            QVERIFY(handlerOf(SIGTERM) == terminate);
+            requests.passOn();
+        }
+        QVERIFY(handlerOf(SIGTERM) == terminate && handlerOf(SIGHUP) == SIG_IGN);
     }
 };
 

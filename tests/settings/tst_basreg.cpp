@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -77,6 +78,13 @@ QMap<QByteArray, QByteArray> attributesOf(const QString &path)
 void leaveLock(const QString &path)
 {
     QCOMPARE(endOf(startProgram([&] { (new QLockFile(path))->lock(); })), 0);
+}
+
+/// What the program's own lock file at \a path holds when process \a id, running \a program, has it.
+void writeLock(const QString &path, qint64 id, const QByteArray &program)
+{
+    putFile(path, QByteArray::number(id) + '\n' + program + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+                      + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
 }
 
 /// A process that holds the lock at \a path, with QLockFile or with the program's own, until it is killed.
@@ -397,6 +405,13 @@ private slots:
             writeIsRefused();
         }
 
+        const QString folder = QFileInfo(m_path).path();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const QString reason = refusalOfAWrite();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(reason.contains(": Die Sperrdatei " + m_path + ".lock kann nicht angelegt werden: "),
+                 qPrintable(reason));
+
         IniWrSt(m_file, "S", "K", "2");
         QVERIFY(bytesOf(m_path).startsWith("[S]\nK=2\n"));
     }
@@ -454,6 +469,7 @@ private slots:
         QTest::newRow("left, read-only")         << "left"    << "";
         QTest::newRow("link to nothing")         << "link"    << "";
         QTest::newRow("unnamed, old")            << "unnamed" << "";
+        QTest::newRow("its id now another's")    << "reused"  << "";
         QTest::newRow("pipe")                    << "pipe"    << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
         QTest::newRow("folder")                  << "folder"  << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
         QTest::newRow("device")                  << "device"  << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
@@ -472,6 +488,8 @@ private slots:
             QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         } else if (kind == u"link") {
             QVERIFY(QFile::link("nowhere", lock));
+        } else if (kind == u"reused") {
+            writeLock(lock, QCoreApplication::applicationPid(), "praxis");
         } else if (kind == u"unnamed") {
             QFile file(lock);
             QVERIFY(
@@ -524,6 +542,18 @@ private slots:
         kill(holder, SIGKILL);
         endOf(holder);
         QVERIFY(other.tryLock());
+        other.unlock();
+
+        // A holder is still the same program after an update has replaced it on the disk.
+        const QString program = m_home->path("praxis");
+        QVERIFY(QFile::copy("/bin/sleep", program));
+        QProcess updated;
+        updated.start(program, {"60"});
+        QVERIFY(updated.waitForStarted() && QFile::remove(program));
+        writeLock(lock, updated.processId(), "praxis");
+        QVERIFY(refusalOfAWrite().endsWith("Ein anderes Programm sperrt die Datei"));
+        updated.kill();
+        updated.waitForFinished();
     }
 
     void takesOverALockThatAnotherUserLeft()

@@ -21,6 +21,9 @@
 #include <fstream>
 #include <optional>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -161,6 +164,44 @@ private slots:
         QVERIFY(first.startsWith(clsFile::FilSys(3) + "\\TMP"));
     }
 
+    void findsEverySpecialFolder()
+    {
+        // The folders shared by all users are the last in their search lists.
+        const QString home = m_home->path();
+        const std::pair<const char *, QString> variables[] = {
+            {"XDG_DATA_DIRS", home + "/own:" + home + "/all"},
+            {"XDG_CONFIG_DIRS", home + "/etc:" + home + "/xdg"},
+            {"TMPDIR", home + "/tmp"}};
+        QList<std::pair<const char *, std::optional<QByteArray>>> previous;
+        for (const auto &[name, value] : variables) {
+            previous.append(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            qputenv(name, QFile::encodeName(value));
+        }
+        const auto restore = qScopeGuard([&] {
+            for (const auto &[name, value] : previous)
+                value ? qputenv(name, *value) : qunsetenv(name);
+        });
+        for (const char *folder :
+             {"Desktop", "Pictures", "Public", ".config", ".local/share", "all/applications",
+              "own/applications", "xdg/autostart", "etc/autostart", "tmp"})
+            QVERIFY(QDir(home).mkpath(folder));
+
+        // clang-format off
+        const QString inHomeFolders[] = {
+            "~\\Desktop", "~\\Documents", "~\\Public", "~\\Documents", "~\\Desktop", "", "", "", "",
+            "~\\.config", "~\\all", "~\\.local\\share", "", "", "~\\all\\applications",
+            "~\\all\\applications", "~\\xdg\\autostart", "", "~\\Pictures", "\\usr\\lib"};
+        // clang-format on
+        for (int flag = 1; flag <= std::ssize(inHomeFolders); ++flag)
+            QCOMPARE(QString::number(flag) + ": " + clsFile::FilVer(flag),
+                     QString::number(flag) + ": " + inHome(inHomeFolders[flag - 1]));
+        QCOMPARE(QStringList({clsFile::FilSys(1), clsFile::FilSys(2), clsFile::FilSys(3)}),
+                 QStringList({"\\usr\\bin", "\\usr", inHome("~\\tmp")}));
+        QVERIFY(QDir(home).rmdir("Pictures"));
+        QCOMPARE(clsFile::FilVer(19), "");
+    }
+
     void readsAndWritesWholeFiles()
     {
         m_file.FilPfa(inHome("~\\a.txt"));
@@ -262,6 +303,7 @@ private slots:
         row("protected folder copied",    "a/s! a/s/x=1",          Copy,   "~/a/s;~",        "a/s! a/s/x=1 s! s/x=1");
         row("protected folder moved",     "a/s! a/s/x=1",          Move,   "~/a/s;~",        "a/ s! s/x=1");
         row("protected folder deleted",   "s! s/x=1 y=2",          remove, "~/s",            "y=2");
+        row("a link in a copied folder",  "a/s/l>y a/s/y=1",       Copy,   "~/a/s;~",        "a/s/l>y a/s/y=1 s/l>y s/y=1");
         row("a name like a pattern",      "a*=1 a?=2 ab=3",        remove, "~/A?|~/a*",      "ab=3");
         row("target in another case",     "a/x=1 b/X=2",           Copy,   "~/a/x;~/b",      "a/x=1 b/X=1");
         row("the same within a folder",   "S/X=2 a/s/x=1",         Move,   "~/a/s;~",        "S/X=1 a/");
@@ -270,6 +312,7 @@ private slots:
         row("bare name that is taken",    "a/Y=2 a/x=1",           Rename, "~/a/x;y",        "a/Y=1");
         row("a drive",                    "a/x=1",                 Copy,   "~/a/x;D:/x",     refused);
         row("a relative folder",          "a/x=1 b/y=2",           Move,   "~/a/x;b",        refused);
+        row("a relative source",          "a/x=1 b/y=2",           Move,   "a/x;~/b",        refused);
         row("a relative new path",        "a/b/y=2 a/x=1",         Rename, "~/a/x;b/x",      refused);
         row("names that are not UTF-8",   "a/ä=1 a/ö=2 b/ü=3",     Move,   "~/a/*.*;~/b",    "a/ b/ä=1 b/ö=2 b/ü=3");
         row("a name of two lines",        "a/x\ny=1",              remove, "~/a/*.*",        "a/");
@@ -339,8 +382,47 @@ private slots:
 
         m_file.DaLoe = inHome("~\\link\\");
         QVERIFY(m_file.FilLoe());
+        // What a write-protected trash holds goes all the same.
+        const QString protectedTrash = m_home->path(".local/share/Trash");
+        QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::ExeOwner);
         emptyTrash({m_home->path("stick"), m_home->path("Documents")});
+        QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(files(), "kept/files/a=");
+    }
+
+    // Here the volumes are the two of a file system view of the test's own, with a home in the first.
+    void emptiesTheTrashOfEveryVolume()
+    {
+        const QByteArray root = QFile::encodeName(m_home->path("root"));
+        QVERIFY(QDir().mkpath(m_home->path("root/proc")) && QDir().mkpath(m_home->path("root/stick")));
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool isPrivate =
+                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && mount("none", root.constData(), "tmpfs", 0, nullptr) == 0
+                && mkdir((root + "/proc").constData(), 0700) == 0
+                && mkdir((root + "/stick").constData(), 0700) == 0
+                && mount("none", (root + "/stick").constData(), "tmpfs", 0, nullptr) == 0
+                && mount("/proc", (root + "/proc").constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0
+                && chroot(root.constData()) == 0 && chdir("/") == 0;
+            if (!isPrivate)
+                _exit(2);
+            qputenv("HOME", "/home");
+            const QString trash = ".Trash-" + QString::number(getuid()) + "/files/";
+            for (const QString &name : {"/" + trash + "a", "/stick/" + trash + "b",
+                                        QString("/home/.local/share/Trash/files/c"), QString("/kept")})
+                putFile(name);
+            clsFile::FilTray();
+            const bool isEmptied = !QFile::exists("/" + trash) && !QFile::exists("/stick/" + trash)
+                                   && !QFile::exists("/home/.local/share/Trash/files")
+                                   && QFile::exists("/kept");
+            _exit(isEmptied ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a file system view of its own");
+        QCOMPARE(status, 0);
     }
 
     void searchesATree()
@@ -392,6 +474,23 @@ private slots:
         m_file.FilAnw(programPath(letter));
         QCOMPARE(m_file.DaPfa, inHome("~\\bin"));
         QCOMPARE(m_file.DaNam, "viewer");
+
+        // A command that names no document gets it at the end.
+        putFile(m_home->path(".local/share/applications/viewer.desktop"),
+                "[Desktop Entry]\nType=Application\nExec=" + m_home->path("bin/viewer").toUtf8() + " -q\n");
+        QVERIFY(QFile::remove(m_home->path("started")));
+        m_file.FilPfa(programPath(letter));
+        QVERIFY(m_file.FilAusf("-x") > 32);
+        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|-q|" + letter.toUtf8() + "|-x|");
+
+        // Without a program for its type, and out of reach of the machine's own, a document opens nothing.
+        const QByteArray shared = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_home->path("none")));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", shared); });
+        QVERIFY(QFile::remove(m_home->path(".config/mimeapps.list")));
+        QCOMPARE(m_file.FilAusf(), 31);
+        m_file.FilAnw(programPath(letter));
+        QCOMPARE(m_file.DaNam, "mein Brief.txt");
     }
 
     void knowsWhetherAProcessRuns()

@@ -139,12 +139,28 @@ private slots:
         }
     }
 
+    void aWindowRestoredFromItsMaximumGetsTheSizeWithItsFrame()
+    {
+        const QRect rectangle(30, 40, 500, 400);
+        Window window;
+        place(window, clsFenster::Maximised, rectangle.topLeft(), rectangle.size());
+        QVERIFY(window.appears() && window.isMaximized());
+        window.showNormal();
+        QTRY_COMPARE(window.frameGeometry().size(), rectangle.size());
+    }
+
     void changesStateAndStyleOfAShowingWindow()
     {
         Window window;
         clsFenster style(&window);
         style.FenZus(clsFenster::ShowMaximised);
         QVERIFY(window.isVisible() && window.isMaximized());
+        style.FenZus(clsFenster::ShowMinimised);
+        QVERIFY(window.isMinimized());
+        style.FenZus(clsFenster::ShowNormal);
+        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        style.FenTit("Praxis – Termine");
+        QCOMPARE(window.windowHandle()->title(), "Praxis – Termine");
         style.FenZus(clsFenster::FillWorkArea);
         QTRY_COMPARE(savedRectangle(window), workArea());
 
@@ -182,6 +198,8 @@ private slots:
               &clsFenster::FenSp2, &clsFenster::FenTra, &clsFenster::FenFix, &clsFenster::FenSys})
             (placement.*member)();
         placement.FenDsk(clsFenster::LockWindow);
+        placement.FenZus(clsFenster::ShowNormal);
+        placement.FenTit("Praxis");
         placement.FenSav();
         QCOMPARE(placement.FeSta, 0);
         QCOMPARE(rectangleOf(placement), QRect());

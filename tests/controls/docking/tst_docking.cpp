@@ -131,6 +131,11 @@ public:
     Probe *const central = new Probe;
     std::map<int, Probe *> forms;
     Actions actions;
+    /// The keys that no part of the window has used.
+    QList<int> passedOn;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { passedOn.append(event->key()); }
 
 private:
     DockPane &add(int id, DockSide side, int extent, DockPane::TrackLimits limits, int options)
@@ -162,6 +167,17 @@ private slots:
         QCOMPARE(desk.place(desk.central), QRect(296, 96, 718, 558));
         QVERIFY(!desk.part<QWidget>(Notes, "pin")->isVisible());
         QVERIFY_THROWS_EXCEPTION(Error, desk.pane(99));
+        QVERIFY_THROWS_EXCEPTION(Error, desk.createPane(Notes, DockSide::Left, 50, new QWidget(&desk)));
+        QCOMPARE(desk.pane(Notes).widget(), desk.forms[Notes]);
+    }
+
+    void aPaneTakenFromItsGroupLeavesAnotherShowing()
+    {
+        Desk desk;
+        desk.pane(Fourth).select();
+        desk.pane(Fourth).attachTo(desk.pane(Notes));
+        QVERIFY(desk.open());
+        QVERIFY(desk.shows(First) && !desk.shows(Fourth) && desk.shows(Notes));
     }
 
     void changesAreArrangedOnceBeforeThePaint()
@@ -296,6 +312,19 @@ private slots:
         QTEST(desk.frame(id).size(), "size");
     }
 
+    void aSplitterFollowsThePointerFromTheFirstPixel()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        const auto *handle = desk.part<DockSplitter>(First);
+        const QPoint grip = desk.place(handle).center();
+        const int width = desk.frame(First).width();
+        desk.pull(handle, grip); // A move that goes nowhere starts nothing.
+        desk.moveTo(grip - QPoint(1, 0));
+        QTRY_COMPARE(desk.frame(First).width(), width + 1);
+        desk.letGo(grip - QPoint(1, 0));
+    }
+
     void aSplitterFollowsThePointerInASqueezedWindowUntilEscape()
     {
         Desk desk;
@@ -407,6 +436,13 @@ private slots:
         desk.pane(Third).setClosed(false);
         QTRY_VERIFY(desk.shows(Third));
         QCOMPARE(desk.forms[Third]->text(), "bleibt");
+
+        // A click that comes after the program has closed the whole group, before it is gone, does nothing.
+        for (int id = First; id <= Fifth; ++id)
+            desk.pane(id).setClosed(true);
+        desk.click(desk.part<QWidget>(Third, "pin"));
+        QVERIFY(!desk.pane(Third).isAutoHidden());
+        QTRY_VERIFY(!desk.shows(Third));
     }
 
     void aHoveredPaneGoesBackWithThePointerUnlessItHasTheFocus()
@@ -468,6 +504,9 @@ private slots:
         QVERIFY(tabTo(desk.part<DockSplitter>(First)));
         desk.key(Qt::Key_Left);
         QTRY_COMPARE(desk.forms[First]->width(), 390);
+        desk.key(Qt::Key_Up);
+        QCOMPARE(desk.passedOn, QList<int>({Qt::Key_Up}));
+        QCOMPARE(desk.forms[First]->width(), 390);
 
         QVERIFY(tabTo(desk.tab(First)));
         desk.key(Qt::Key_Right);
@@ -507,6 +546,11 @@ private slots:
         QVERIFY(describes(desk.tab(Fifth), QAccessible::PageTab, "Katalog Nr. 8"));
 
         QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(desk.tab(Fifth));
+        QCOMPARE(tab->actionInterface()->actionNames(),
+                 QStringList({QAccessibleActionInterface::pressAction(),
+                              QAccessibleActionInterface::setFocusAction()}));
+        tab->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QVERIFY(desk.tab(Fifth)->hasFocus() && !desk.shows(Fifth));
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(desk.shows(Fifth) && tab->state().selected);
     }

@@ -3,10 +3,14 @@
 #include "support/testing.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -190,6 +194,54 @@ private slots:
             const QColor onTick = part.pixelColor(area.width() / 2 - 1, area.height() / 2 + 2);
             QCOMPARE(onTick != Theme::color(fill), bool(state & Ticked));
         }
+    }
+
+    void listsShowTheirHeaderAndTheirCorner()
+    {
+        // As the details of a file dialog show them.
+        QTreeWidget list;
+        list.setColumnCount(2);
+        list.setHeaderLabels({"Name", "Größe"});
+        for (int row = 0; row < 20; ++row)
+            list.addTopLevelItem(new QTreeWidgetItem({"Brief.txt", "1 KB"}));
+        list.setSortingEnabled(true);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list.resize(200, 150);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        const QImage image = list.grab().toImage();
+        const QHeaderView *header = list.header();
+        const QPoint origin = header->mapTo(&list, QPoint());
+        const auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
+        QCOMPARE(at(2, 2), Theme::color(Role::Header));
+        QCOMPARE(at(2, header->height() - 1), Theme::color(Role::Border));
+        QCOMPARE(at(header->sectionSize(0) - 1, 2), Theme::color(Role::Border));
+        const QWidget *across = list.horizontalScrollBar();
+        const QWidget *down = list.verticalScrollBar();
+        const QPoint corner(down->mapTo(&list, down->rect().center()).x(),
+                            across->mapTo(&list, across->rect().center()).y());
+        QCOMPARE(image.pixelColor(corner), Theme::color(Role::Shade));
+    }
+
+    void aChoiceShowsItsArrowUnderThePointer()
+    {
+        QWidget window;
+        window.resize(200, 60);
+        auto *choice = new QComboBox(&window);
+        choice->addItem("Alle");
+        choice->setGeometry(10, 10, 120, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionComboBox option;
+        option.initFrom(choice);
+        const QRect arrow =
+            choice->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, choice);
+        const QPoint corner = choice->mapTo(&window, arrow.topLeft() + QPoint(3, 2));
+        QCOMPARE(window.grab().toImage().pixelColor(corner), Theme::color(Role::Base));
+        QTest::mouseMove(window.windowHandle(), choice->mapTo(&window, arrow.center()));
+        QTRY_COMPARE(window.grab().toImage().pixelColor(corner), Theme::color(Role::Hover));
     }
 
     void toolTipsAreNoMarkup()
