@@ -567,6 +567,9 @@ private slots:
         const QStringList captions = {
             "Name:", "Typ:", "Ort:", "Größe:", "Geändert:", "Besitzer:", "Zugriff:"};
         QCOMPARE(texts.filter(QRegularExpression(":$")), captions);
+        // The dialog is as large as what it shows, and can't be made larger or smaller.
+        QCOMPARE(dialog->size(), dialog->sizeHint());
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
 
         auto *close = dialog->findChild<QPushButton *>();
         QVERIFY(close && close->isVisible());

@@ -110,6 +110,25 @@ private slots:
         }
     }
 
+    void aFocusedCaptionButtonIsOutlined()
+    {
+        Desk desk(false, 300, {900, 600});
+        QVERIFY(desk.open());
+        for (const char *name : {"pin", "close"}) {
+            QWidget *button = desk.findChild<QWidget *>(name);
+            // The left edge of the button's face, midway down.
+            const auto edge = [button] {
+                return button->grab().toImage().pixelColor(1, button->height() / 2);
+            };
+            desk.moveTo(desk.away());
+            desk.findChild<QLineEdit *>()->setFocus();
+            QVERIFY(edge() != Theme::color(Role::CaptionText));
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+            QCOMPARE(edge(), Theme::color(Role::CaptionText));
+        }
+    }
+
     void tabsShowWhichPaneIsInSight_data()
     {
         QTest::addColumn<bool>("autoHidden");
