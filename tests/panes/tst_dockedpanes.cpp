@@ -92,12 +92,21 @@ private slots:
         QVERIFY(program.flagWasSet && !state.blnPanAuf);
         QCOMPARE(program.bars.clientWidget(), program.manager);
 
+        // clang-format off
+        const std::map<int, std::pair<QString, int>> looks = {
+            {9403, {"", 0}},                 {9404, {"", 0}},                 {9405, {"Test #1", 0}},
+            {9406, {"Test #2", 0}},          {9407, {"Test 3", 0}},           {9501, {"Docpane Tab #2", 733}},
+            {9502, {"Docpane Tab #3", 738}}, {9503, {"Docpane Tab #5", 735}}, {9504, {"Docpane Tab #4", 720}},
+            {9505, {"Docpane Tab #6", 732}}, {9506, {"Docpane Tab #9", 727}}, {9507, {"Docpane Tab #1", 712}},
+            {9508, {"Docpane Tab #7", 735}}, {9509, {"Docpane Tab #8", 732}},
+        };
+        // clang-format on
         QCOMPARE(program.forms.size(), 14);
         for (const auto &[id, form] : program.forms) {
             const DockPane &pane = program.manager->pane(id);
             QCOMPARE(pane.widget(), form);
             QCOMPARE(pane.options(), id < 9405 ? 45 : id < 9500 ? 39 : 5);
-            QCOMPARE(pane.title().isEmpty(), id < 9405);
+            QCOMPARE(std::pair(pane.title(), pane.iconId()), looks.at(id));
             QVERIFY(!pane.name().isEmpty());
         }
         QCOMPARE(program.groupOf(9503), QList({9501, 9502, 9504, 9503, 9505}));

@@ -164,6 +164,14 @@ private slots:
                      QRect(workArea.width() - 300, workArea.height() - 120 * (slot + 1), 300, 120));
             QCOMPARE(notification->windowTitle(), QString::number(++slot));
         }
+        const QList<QLabel *> labels = all[0]->findChildren<QLabel *>();
+        const auto label = [&labels](const QString &text) {
+            return *std::ranges::find(labels, text, &QLabel::text);
+        };
+        QCOMPARE(label("1")->geometry(), QRect(10, 20, 280, 20));
+        QCOMPARE(label("Text")->geometry(), QRect(80, 50, 210, 50));
+        QVERIFY(label("1")->font().bold() && !label("Text")->font().bold());
+        QCOMPARE(label("Text")->font().pointSize(), 10);
 
         for (QLabel *item : all[0]->findChildren<QLabel *>())
             QTest::mouseClick(item, Qt::LeftButton);

@@ -556,6 +556,17 @@ private slots:
         QCOMPARE(program.setting("GUI", "FenBre"), width);
     }
 
+    void onlyAnAddressViewNamesTheAddressNode()
+    {
+        const std::tuple<const char *, QString, QString> cases[] = {
+            {"9111", "9111", "P02"}, {"9120", "0", "P01"}, {"-7", "0", "P01"}};
+        for (const auto &[lastView, setUp, node] : cases) {
+            RunningProgram program({{"System", "LasTa1", lastView}});
+            QCOMPARE(program.state().strLetAns, setUp);
+            QCOMPARE(program.state().strAktKno, node);
+        }
+    }
+
     void idsOutOfPlaceAreHarmless()
     {
         RunningProgram program({{"System", "StaSei", "0"},
