@@ -107,6 +107,8 @@ private slots:
             QCOMPARE(pane.widget(), form);
             QCOMPARE(pane.options(), id < 9405 ? 45 : id < 9500 ? 39 : 5);
             QCOMPARE(std::pair(pane.title(), pane.iconId()), looks.at(id));
+            if (id > 9500)
+                QCOMPARE(pane.trackLimits(Qt::Horizontal), DockPane::TrackLimits(220, 500));
             QVERIFY(!pane.name().isEmpty());
         }
         QCOMPARE(program.groupOf(9503), QList({9501, 9502, 9504, 9503, 9505}));
@@ -168,6 +170,9 @@ private slots:
         QCOMPARE(panes.top2.txtDeta3->geometry(), QRect(302, 2, 295, 96));
         QCOMPARE(panes.top3.txtDeta8->geometry(), QRect(0, 0, 600, 100));
         QVERIFY(!panes.top1.txtDeta7->isVisible());
+        QCOMPARE((QStringList{panes.top1.txtDeta6->accessibleName(), panes.top2.txtDeta1->accessibleName(),
+                              panes.top2.txtDeta3->accessibleName(), panes.top3.txtDeta8->accessibleName()}),
+                 (QStringList{"Text", "Text links", "Text rechts", "Text"}));
         QVERIFY(!panes.top1.txtDeta6->viewport()->acceptDrops());
 
         panes.top1.resize(300, 3);

@@ -172,6 +172,7 @@ private slots:
         QCOMPARE(label("Text")->geometry(), QRect(80, 50, 210, 50));
         QVERIFY(label("1")->font().bold() && !label("Text")->font().bold());
         QCOMPARE(label("Text")->font().pointSize(), 10);
+        QCOMPARE(all[0]->findChild<QToolButton *>()->text(), "Schließen");
 
         for (QLabel *item : all[0]->findChildren<QLabel *>())
             QTest::mouseClick(item, Qt::LeftButton);
@@ -217,6 +218,9 @@ private slots:
         QCOMPARE(picker.firstMonth().month(), today.addDays(-30).month());
         form.resize(100, 200);
         QTRY_COMPARE(picker.firstMonth().month(), today.month());
+        // Both fill the form; the view shows one of them.
+        QCOMPARE(picker.geometry(), form.rect());
+        QCOMPARE(form.frmRahm1->geometry(), form.rect());
 
         QVERIFY(picker.multipleSelection());
         QCOMPARE(picker.todayButtonCaption() + '|' + picker.noneButtonCaption() + '|' + picker.toolTip(),
