@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <filesystem>
+
 TemporaryHome::TemporaryHome()
     : m_previous(qgetenv("HOME"))
 {
@@ -16,6 +18,9 @@ TemporaryHome::TemporaryHome()
 TemporaryHome::~TemporaryHome()
 {
     qputenv("HOME", m_previous);
+    // By its bytes, since a test may leave names behind that are no UTF-8, which the folder can't remove.
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(m_folder.path()).constData(), ignored);
 }
 
 QString builtProgramFolder()
