@@ -6,9 +6,11 @@
 #include "controls/basic/updown.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/images/imagemanager.h"
+#include "controls/navigation/navigationbar.h"
 #include "controls/navigation/treeview.h"
 #include "platform/conversions.h"
 #include "shell/frames.h"
+#include "shell/frmdptask.h"
 #include "shell/moduleforms.h"
 #include "shell/recordentrybar.h"
 #include "shell/spopu.h"
@@ -206,6 +208,7 @@ private slots:
         QCOMPARE(program.forms().termin().dtpDatu7->font(), QApplication::font());
         QCOMPARE(program.moduleItem(ShtId::Finanz)->toolTip(), "Rechnungen");
         QCOMPARE(program.moduleItem(ShtId::Labor)->toolTip(), "");
+        QCOMPARE(program.forms().navigationPane().shtCut01->accessibleName(), "Module");
     }
 
     void monthPickerStartsThirtyDaysBackIfThereIsRoom()
