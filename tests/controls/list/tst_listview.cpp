@@ -277,6 +277,26 @@ private slots:
         QCOMPARE(list.rows(), "1243");
     }
 
+    void headersShowTheirCaptionsAndSorting()
+    {
+        Fixture list;
+        const auto look = [&list] {
+            return list.grab(list.headerRect(Name).adjusted(0, 0, -1, -1)).toImage();
+        };
+        QImage previous = look();
+        QImage background(previous.size(), previous.format());
+        background.fill(Theme::color(Theme::Role::Header));
+        QVERIFY(previous != background); // the caption
+
+        // Sorting adds an arrow, which turns with the order.
+        const QString unsorted = list.layoutText();
+        for (const char *sorting : {";;1:0;", ";;1:1;"}) {
+            QVERIFY(list.loadLayoutText(QString(unsorted).replace(";;;", sorting)));
+            QVERIFY2(look() != previous, sorting);
+            previous = look();
+        }
+    }
+
     void headersAreDraggedIntoTheGroupByBoxAndOut()
     {
         Fixture list;
@@ -682,6 +702,8 @@ private slots:
     {
         Fixture list;
         list.setItemValue(1, Day, QTime(9, 5));
+        list.setColumnChoices(Town, {{"Eins", 1}, {"Zwei", 2}}); // An item of a choice reads as its caption.
+        list.setItemValue(1, Town, 2);
         QAccessibleTableInterface *table =
             QAccessible::queryAccessibleInterface(&list.table())->tableInterface();
         QStringList headers;
@@ -690,7 +712,8 @@ private slots:
         QCOMPARE(headers, QStringList({"", "Name", "Ort", "", "Betrag", "Datum", "Merkmal", ""}));
         QCOMPARE(table->rowDescription(1), QString());
 
-        const std::pair<Item, const char *> items[] = {{Name, "Ärmel"}, {Amount, "100,00"}, {Day, "09:05"}};
+        const std::pair<Item, const char *> items[] = {
+            {Name, "Ärmel"}, {Town, "Zwei"}, {Amount, "100,00"}, {Day, "09:05"}};
         // The columns stand in the order of their items.
         for (const auto &[item, text] : items) {
             QAccessibleInterface *cell = table->cellAt(1, item);
