@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMimeData>
@@ -622,6 +623,22 @@ private slots:
         QFETCH(QVariant, value);
         QCOMPARE(list.row(0).record->items[item], value);
         QCOMPARE(list.row(0).record->items[item].typeId(), value.typeId());
+    }
+
+    void aDropDownOpensAtTheChoiceOfItsItem()
+    {
+        Fixture list;
+        list.setColumnOptions(Town, DropDown | NoTyping);
+        list.setColumnChoices(Town, {{"Eins", 1}, {"Zwei", 2}, {"Eins", 3}});
+        for (const int value : {2, 3}) {
+            list.setItemValue(0, Town, value);
+            list.click(list.itemRect(0, Town).center());
+            list.key(Qt::Key_Return);
+            const auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+            QVERIFY(box);
+            QCOMPARE(box->currentData(), value);
+            list.click(list.itemRect(2, Name).center());
+        }
     }
 
     void todayCanBePickedForAnEmptyDate()
