@@ -405,7 +405,9 @@ private slots:
     {
         Fixture list;
         const QString words = QString("viele Worte ").repeated(60);
-        list.setRecords({{{1, words.left(48)}}, {{2, "kurz"}, words}, {{3, "kurz"}}});
+        // Enough rows that those measured from the end do not reach the first.
+        list.setRecords(QList<ListRecord>{{{1, words.left(48)}}, {{2, "kurz"}, words}, {{3, "kurz"}}}
+                        + QList<ListRecord>(100, {{4, "kurz"}}));
         const auto height = [&list](int row) { return list.itemRect(row, Name).height(); };
         const int line = height(2);
         QCOMPARE(height(0), line);
