@@ -367,6 +367,8 @@ private slots:
         changed.drag(changed.header(Town), QPoint(300, 15));
         changed.click(changed.header(Name));
 
+        // The settings file keeps the text, so it reads the same from one version to the next.
+        QCOMPARE(changed.layoutText(), "v1;18961;0:0,4:70,1:145,2:100,3:0,5:80,6:18,7:50;2:0;1:0;end");
         Fixture list;
         QVERIFY(list.loadLayoutText(changed.layoutText()));
         QCOMPARE(list.order(), QList<int>({Id, Amount, Name, Town, Closed, Day, Mark, Secret}));
