@@ -486,6 +486,24 @@ private slots:
         QTRY_COMPARE(list.row(0).record->items[8], "neu");
     }
 
+    void recordItemsOpenTheirOwnEditors()
+    {
+        Program program;
+        program.start(Patientenrechnung, {&recordEntries});
+        ListView &list = program.repCont6;
+        list.setRecords(QList<ListRecord>(2, recordOf({{2, 1}, {6, 1}, {9, 1}})));
+        QWindow *window = program.activate(list);
+        // "Typ" drops down its choices; "Anz" takes digits in a plain field.
+        for (const auto &[item, dropsDown] : {std::pair(6, true), {9, false}}) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, list.itemRect(0, item).center());
+            QTest::keyClick(window, Qt::Key_Return);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor != list.focusProxy());
+            QCOMPARE(editor->inherits("QComboBox"), dropsDown);
+            QTest::mouseClick(window, Qt::LeftButton, {}, list.itemRect(1, 7).center());
+        }
+    }
+
     void itemTextGetsAnAtSign()
     {
         Program program;
