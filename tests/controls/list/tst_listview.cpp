@@ -502,6 +502,23 @@ private slots:
         }
         list.click(blank);
         QCOMPARE(list.colorAt(blank), Theme::color(Theme::Role::Checked));
+
+        // A group row's arrow and heading take the colour of its style.
+        list.setItemStyler([](const ListRow &row, int, ItemStyle &style) {
+            if (row.isGroup())
+                style.fore = Qt::red;
+        });
+        QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;;")));
+        const QRect heading = list.itemRect(0, Name);
+        const QImage group = list.grab({0, heading.top(), list.width(), heading.height()}).toImage();
+        int red = 0;
+        for (int y = 0; y < group.height(); ++y) {
+            for (int x = 0; x < group.width(); ++x) {
+                const QColor color = group.pixelColor(x, y);
+                red += color.red() > 200 && color.green() < 80 && color.blue() < 80;
+            }
+        }
+        QVERIFY(red > 0);
     }
 
     void aTickedFlagShowsThePictureOfItsHeader()
