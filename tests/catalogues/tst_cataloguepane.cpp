@@ -406,10 +406,11 @@ void TestCataloguePane::panesDifferAsDescribed()
                  "Markiere Heute|Markiere Keine|Markieren Sie bitte hier die Behandlungstage des Patienten");
     QCOMPARE(bars.toolBar("ID_Suche") != nullptr, id == PanKatTE);
 
-    QStringList tabs;
+    QFETCH(QStringList, tabs);
+    QStringList outlines;
     for (const RibbonTab &tab : bars.ribbon().tabs())
-        tabs << outline(tab);
-    QTEST(tabs, "tabs");
+        outlines << outline(tab);
+    QCOMPARE(outlines, tabs); // Unlike QTEST, QCOMPARE names the first row of two lists that differs.
     QCOMPARE(bars.ribbon().selectedTab(), 9170);
     QCOMPARE(outline(bars.ribbon().rightSideControls()), "75101[11024 11023 11025 " + moreViews + "|11026]");
     QTEST(int(bars.actionTable().ids().size()), "actions");
@@ -469,19 +470,22 @@ void TestCataloguePane::menusAnimateAsTheSettingSays()
 void TestCataloguePane::barsHoldTheRowsOfTheirTables()
 {
     QFETCH(PanId, id);
+    QFETCH(QStringList, ribbon);
+    QFETCH(QStringList, views);
+    QFETCH(QStringList, timeBar);
     Program program;
     const CommandBars &bars = program.create(id).comBar02();
-    const RibbonBar &ribbon = bars.ribbon();
+    const RibbonBar &tabs = bars.ribbon();
 
-    QTEST(describe(ribbon), "ribbon");
+    QCOMPARE(describe(tabs), ribbon);
     for (const BarControl *control : bars.controls()) {
         if (control->kind() == Bars::Kind::SplitButton)
             QCOMPARE(describe(control->entries()), describe(diagnosisKinds));
     }
-    QCOMPARE(describe(ribbon.rightSideControls()), QStringList(describe(viewPopup)));
-    QTEST(describe(ribbon.rightSideControls().first()->entries()), "views");
+    QCOMPARE(describe(tabs.rightSideControls()), QStringList(describe(viewPopup)));
+    QCOMPARE(describe(tabs.rightSideControls().first()->entries()), views);
     const ToolBar *times = bars.toolBar("ID_Suche");
-    QTEST(times ? describe(times->controls()) : QStringList(), "timeBar");
+    QCOMPARE(times ? describe(times->controls()) : QStringList(), timeBar);
 
     std::vector<Row> letters;
     for (char16_t code = u'A'; code <= u'Z'; ++code)

@@ -110,24 +110,25 @@ struct Expected
     int wrapItem;
     bool sortable;
     const char *section; ///< Without "RepCo"; the key ends alike.
+    int fingerprint;     ///< Of a kept layout. It follows the items and captions, which must stay.
     const char *captions;
 };
 
 // clang-format off
 constexpr Expected columnSets[] = {
-    {Mandanten,         &addresses,       2, 26, 1450,  2, true,  "1",  "Kurzbezeichnung|Geboren|Name|Vorname|Straße|PLZ|Ort|Firma|Privat|Büro|Telefax|Mobil|Email|G|Nr."},
-    {Rechnungen,        &invoices,        4, 29, 1230,  6, true,  "2",  "Rechnung|Datum|T|Patient|Betrag|Laborpreis|Anzahlung|Bezahlt|Fälligkeit|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
-    {Patientenrechnung, &paneInvoices,    3, 29, 1230, 11, false, "8",  "Rechnung|Datum|Betrag|Fälligkeit|Anzahlung|Bezahlt|T|Patient|Laborpreis|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
-    {OffenePosten,      &openItems,       1, 24, 1050,  2, true,  "3",  "Rechnung|Patient|Datum|Fällig|M|Betrag|Offen|Bezahlt|Einzahlung|Mahnfrist|W|Berichtdatum|Steuer"},
-    {Buchungsjournal,   &bookings,        1, 27, 1280,  2, true,  "4",  "Datum|Buchungstext|Einnahme|Ausgabe|W|Konto|Geldkonto|Rechnung|Beleg|Kontenbezeichnung|Buchungsart|Steuer|Berichtdatum"},
-    {Terminliste,       &appointments,    1, 31,  920,  4, true,  "9",  "Betreff|Startdatum|Von|Bis|Priorität|||Patient|Raum|R|G"},
-    {Laborberichte,     &labReports,      5, 28, 1356,  3, false, "5a", "Auftrag|F|Auftraggeber|Befundart|Name|Vorname|Geboren|B|Labornummer|Eingang|Ausgang|G|Beschreibung|Befundart|B"},
-    {Laborauftraege,    &labOrders,       5, 29, 1205,  5, false, "5c", "Auftrag|Datum|D|R|Auftraggeber|Typ|Name|Vorname|Geboren|G|Labornummer|Laborpreis|Gebühren|W|B|BefKosten"},
-    {Laborberichte,     &labResults,      6, 12,  480,  2, false, "",   "Ident|Testbezeichnung|Ergebnis|Grenz|Einheit|Normalwert"},
-    {Laborauftraege,    &labFees,         6, 20,  437,  5, false, "",   "Ident|Ziffer|Testbezeichnung|H|P|K|Betrag|Gesamt"},
-    {Krankenblatt,      &recordEntries,   6, 22,  538,  8, false, "",   "Datum|Typ|Bezeichnung|"},
-    {Belege,            &forms,           5, 70,  629, -1, true,  "",   "Datum|D|Name|Vorname|Geboren|Belegvorlage"},
-    {Ketten,            &catalogueGroups, 8,  4,  400,  2, true,  "",   "Bezeichnung"},
+    {Mandanten,         &addresses,       2, 26, 1450,  2, true,  "1",  62294, "Kurzbezeichnung|Geboren|Name|Vorname|Straße|PLZ|Ort|Firma|Privat|Büro|Telefax|Mobil|Email|G|Nr."},
+    {Rechnungen,        &invoices,        4, 29, 1230,  6, true,  "2",  48843, "Rechnung|Datum|T|Patient|Betrag|Laborpreis|Anzahlung|Bezahlt|Fälligkeit|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
+    {Patientenrechnung, &paneInvoices,    3, 29, 1230, 11, false, "8",  15276, "Rechnung|Datum|Betrag|Fälligkeit|Anzahlung|Bezahlt|T|Patient|Laborpreis|Versicherer|Zahlungsziel|W|Berichtdatum|Steuer"},
+    {OffenePosten,      &openItems,       1, 24, 1050,  2, true,  "3",  45569, "Rechnung|Patient|Datum|Fällig|M|Betrag|Offen|Bezahlt|Einzahlung|Mahnfrist|W|Berichtdatum|Steuer"},
+    {Buchungsjournal,   &bookings,        1, 27, 1280,  2, true,  "4",  35560, "Datum|Buchungstext|Einnahme|Ausgabe|W|Konto|Geldkonto|Rechnung|Beleg|Kontenbezeichnung|Buchungsart|Steuer|Berichtdatum"},
+    {Terminliste,       &appointments,    1, 31,  920,  4, true,  "9",  36095, "Betreff|Startdatum|Von|Bis|Priorität|||Patient|Raum|R|G"},
+    {Laborberichte,     &labReports,      5, 28, 1356,  3, false, "5a", 4675,  "Auftrag|F|Auftraggeber|Befundart|Name|Vorname|Geboren|B|Labornummer|Eingang|Ausgang|G|Beschreibung|Befundart|B"},
+    {Laborauftraege,    &labOrders,       5, 29, 1205,  5, false, "5c", 2416,  "Auftrag|Datum|D|R|Auftraggeber|Typ|Name|Vorname|Geboren|G|Labornummer|Laborpreis|Gebühren|W|B|BefKosten"},
+    {Laborberichte,     &labResults,      6, 12,  480,  2, false, "",   0,     "Ident|Testbezeichnung|Ergebnis|Grenz|Einheit|Normalwert"},
+    {Laborauftraege,    &labFees,         6, 20,  437,  5, false, "",   0,     "Ident|Ziffer|Testbezeichnung|H|P|K|Betrag|Gesamt"},
+    {Krankenblatt,      &recordEntries,   6, 22,  538,  8, false, "",   0,     "Datum|Typ|Bezeichnung|"},
+    {Belege,            &forms,           5, 70,  629, -1, true,  "",   0,     "Datum|D|Name|Vorname|Geboren|Belegvorlage"},
+    {Ketten,            &catalogueGroups, 8,  4,  400,  2, true,  "",   0,     "Bezeichnung"},
 };
 // clang-format on
 
@@ -191,6 +192,8 @@ private slots:
         const bool kept = *set.section;
         program.start(set.view, {set.table});
         QCOMPARE(stored(), kept ? list.layoutText() : QString());
+        if (kept)
+            QCOMPARE(stored().section(';', 1, 1).toInt(), set.fingerprint);
 
         const int item = itemsWith(list, ListColumn::Resizable).value(0, set.wrapItem);
         const int defaultWidth = list.column(item).width;
@@ -481,6 +484,24 @@ private slots:
 
         QTest::keyClicks(QApplication::focusWidget(), "neu\r");
         QTRY_COMPARE(list.row(0).record->items[8], "neu");
+    }
+
+    void recordItemsOpenTheirOwnEditors()
+    {
+        Program program;
+        program.start(Patientenrechnung, {&recordEntries});
+        ListView &list = program.repCont6;
+        list.setRecords(QList<ListRecord>(2, recordOf({{2, 1}, {6, 1}, {9, 1}})));
+        QWindow *window = program.activate(list);
+        // "Typ" drops down its choices; "Anz" takes digits in a plain field.
+        for (const auto &[item, dropsDown] : {std::pair(6, true), {9, false}}) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, list.itemRect(0, item).center());
+            QTest::keyClick(window, Qt::Key_Return);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor != list.focusProxy());
+            QCOMPARE(editor->inherits("QComboBox"), dropsDown);
+            QTest::mouseClick(window, Qt::LeftButton, {}, list.itemRect(1, 7).center());
+        }
     }
 
     void itemTextGetsAnAtSign()

@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMimeData>
@@ -277,6 +278,26 @@ private slots:
         QCOMPARE(list.rows(), "1243");
     }
 
+    void headersShowTheirCaptionsAndSorting()
+    {
+        Fixture list;
+        const auto look = [&list] {
+            return list.grab(list.headerRect(Name).adjusted(0, 0, -1, -1)).toImage();
+        };
+        QImage previous = look();
+        QImage background(previous.size(), previous.format());
+        background.fill(Theme::color(Theme::Role::Header));
+        QVERIFY(previous != background); // the caption
+
+        // Sorting adds an arrow, which turns with the order.
+        const QString unsorted = list.layoutText();
+        for (const char *sorting : {";;1:0;", ";;1:1;"}) {
+            QVERIFY(list.loadLayoutText(QString(unsorted).replace(";;;", sorting)));
+            QVERIFY2(look() != previous, sorting);
+            previous = look();
+        }
+    }
+
     void headersAreDraggedIntoTheGroupByBoxAndOut()
     {
         Fixture list;
@@ -346,6 +367,8 @@ private slots:
         changed.drag(changed.header(Town), QPoint(300, 15));
         changed.click(changed.header(Name));
 
+        // The settings file keeps the text, so it reads the same from one version to the next.
+        QCOMPARE(changed.layoutText(), "v1;18961;0:0,4:70,1:145,2:100,3:0,5:80,6:18,7:50;2:0;1:0;end");
         Fixture list;
         QVERIFY(list.loadLayoutText(changed.layoutText()));
         QCOMPARE(list.order(), QList<int>({Id, Amount, Name, Town, Closed, Day, Mark, Secret}));
@@ -384,7 +407,9 @@ private slots:
     {
         Fixture list;
         const QString words = QString("viele Worte ").repeated(60);
-        list.setRecords({{{1, words.left(48)}}, {{2, "kurz"}, words}, {{3, "kurz"}}});
+        // Enough rows that those measured from the end do not reach the first.
+        list.setRecords(QList<ListRecord>{{{1, words.left(48)}}, {{2, "kurz"}, words}, {{3, "kurz"}}}
+                        + QList<ListRecord>(100, {{4, "kurz"}}));
         const auto height = [&list](int row) { return list.itemRect(row, Name).height(); };
         const int line = height(2);
         QCOMPARE(height(0), line);
@@ -477,6 +502,23 @@ private slots:
         }
         list.click(blank);
         QCOMPARE(list.colorAt(blank), Theme::color(Theme::Role::Checked));
+
+        // A group row's arrow and heading take the colour of its style.
+        list.setItemStyler([](const ListRow &row, int, ItemStyle &style) {
+            if (row.isGroup())
+                style.fore = Qt::red;
+        });
+        QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;;")));
+        const QRect heading = list.itemRect(0, Name);
+        const QImage group = list.grab({0, heading.top(), list.width(), heading.height()}).toImage();
+        int red = 0;
+        for (int y = 0; y < group.height(); ++y) {
+            for (int x = 0; x < group.width(); ++x) {
+                const QColor color = group.pixelColor(x, y);
+                red += color.red() > 200 && color.green() < 80 && color.blue() < 80;
+            }
+        }
+        QVERIFY(red > 0);
     }
 
     void aTickedFlagShowsThePictureOfItsHeader()
@@ -604,6 +646,22 @@ private slots:
         QCOMPARE(list.row(0).record->items[item].typeId(), value.typeId());
     }
 
+    void aDropDownOpensAtTheChoiceOfItsItem()
+    {
+        Fixture list;
+        list.setColumnOptions(Town, DropDown | NoTyping);
+        list.setColumnChoices(Town, {{"Eins", 1}, {"Zwei", 2}, {"Eins", 3}});
+        for (const int value : {2, 3}) {
+            list.setItemValue(0, Town, value);
+            list.click(list.itemRect(0, Town).center());
+            list.key(Qt::Key_Return);
+            const auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+            QVERIFY(box);
+            QCOMPARE(box->currentData(), value);
+            list.click(list.itemRect(2, Name).center());
+        }
+    }
+
     void todayCanBePickedForAnEmptyDate()
     {
         Fixture list;
@@ -682,6 +740,8 @@ private slots:
     {
         Fixture list;
         list.setItemValue(1, Day, QTime(9, 5));
+        list.setColumnChoices(Town, {{"Eins", 1}, {"Zwei", 2}}); // An item of a choice reads as its caption.
+        list.setItemValue(1, Town, 2);
         QAccessibleTableInterface *table =
             QAccessible::queryAccessibleInterface(&list.table())->tableInterface();
         QStringList headers;
@@ -690,7 +750,8 @@ private slots:
         QCOMPARE(headers, QStringList({"", "Name", "Ort", "", "Betrag", "Datum", "Merkmal", ""}));
         QCOMPARE(table->rowDescription(1), QString());
 
-        const std::pair<Item, const char *> items[] = {{Name, "Ärmel"}, {Amount, "100,00"}, {Day, "09:05"}};
+        const std::pair<Item, const char *> items[] = {
+            {Name, "Ärmel"}, {Town, "Zwei"}, {Amount, "100,00"}, {Day, "09:05"}};
         // The columns stand in the order of their items.
         for (const auto &[item, text] : items) {
             QAccessibleInterface *cell = table->cellAt(1, item);
