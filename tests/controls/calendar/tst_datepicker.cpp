@@ -41,6 +41,21 @@ struct Picker : DatePicker
     }
 };
 
+/// Gathers what of a widget is painted anew.
+struct Repaints : QObject
+{
+    explicit Repaints(QWidget &widget) { widget.installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<const QPaintEvent *>(event)->region();
+        return false;
+    }
+
+    QRegion region;
+};
+
 } // namespace
 
 class DatePickerTest : public QObject
@@ -250,9 +265,12 @@ private slots:
         clickButton(picker, "Markiere Heute");
         QCOMPARE(picker.selectedDays(), QList{QDate::currentDate()});
         QVERIFY(!picker.dayRect(QDate::currentDate()).isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const Repaints repaints(picker);
         clickButton(picker, "Markiere Keine");
         QVERIFY(picker.selectedDays().isEmpty());
         QCOMPARE(changes.size(), 2);
+        QTRY_VERIFY(repaints.region.contains(picker.dayRect(QDate::currentDate())));
     }
 
     void tabReachesEveryButton()
