@@ -134,6 +134,26 @@ private slots:
         }
     }
 
+    void appointmentsHideWhatLiesBehindThem()
+    {
+        CalendarView calendar;
+        calendar.goToDate({2020, 3, 11});
+        calendar.scrollToTime({6, 0}); // selects a slot in the shaded hours before work
+        const auto at = [](int hour) { return QDateTime({2020, 3, 11}, {hour, 0}); };
+        calendar.setAppointments({{1, "Früh", at(6), at(7)}, {2, "Später", at(10), at(11)}});
+        calendar.resize(900, 640);
+        calendar.show();
+
+        const QImage image = calendar.grab().toImage();
+        QList<QColor> faces;
+        for (const DateGrid::Item &item : calendar.items()) {
+            if (item.role == QAccessible::ListItem)
+                faces << commonest(image, item.rect);
+        }
+        QCOMPARE(faces.size(), 2);
+        QCOMPARE(faces[0], faces[1]);
+    }
+
     void daysShowTheirState_data()
     {
         QTest::addColumn<Role>("back");
