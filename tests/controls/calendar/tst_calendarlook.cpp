@@ -1,9 +1,12 @@
 #include "controls/calendar/calendarview.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/monthsheet.h"
+#include "controls/calendar/weeksheet.h"
 #include "controls/theme/theme.h"
 #include "drawntext.h"
 #include "support/testing.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <map>
@@ -45,6 +48,20 @@ DrawnText drawnOnce(const QList<DrawnText> &texts, const QString &text)
     if (found.size() != 1)
         qWarning() << text << "drawn" << found.size() << "times";
     return found.value(0);
+}
+
+/// How a sheet of the kind \a Sheet draws the first appointment of \a data.
+template<typename Sheet>
+QImage firstEntry(const CalendarData &data)
+{
+    const QRect area(0, 0, 1400, 640);
+    const Sheet sheet(data, area, QApplication::font());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Theme::color(Role::Base));
+    QPainter painter(&image);
+    sheet.paint(painter, false);
+    painter.end();
+    return image.copy(sheet.entries().value(0).rect);
 }
 
 } // namespace
@@ -152,6 +169,27 @@ private slots:
         }
         QCOMPARE(faces.size(), 2);
         QCOMPARE(faces[0], faces[1]);
+    }
+
+    void clocksLookTheSameWhicheverDayIsToday()
+    {
+        CalendarData data;
+        data.page = {2020, 3, 11};
+        data.options = {.timesAsClocks = true, .showEndTimes = true};
+        const QDateTime start(data.page, {11, 30});
+        data.appointments = {{1, "Termin", start, start.addSecs(60 * 60)}};
+        for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
+            data.kind = kind;
+            QList<QImage> entries;
+            // A Tuesday, and the Sunday of that week, whose heading is drawn last.
+            for (const QDate today : {QDate(2020, 3, 10), QDate(2020, 3, 15)}) {
+                data.now = QDateTime(today, {12, 0});
+                entries << (kind == CalendarKind::Week ? firstEntry<WeekSheet>(data)
+                                                       : firstEntry<MonthSheet>(data));
+            }
+            QVERIFY(!entries[0].isNull());
+            QCOMPARE(entries[0], entries[1]);
+        }
     }
 
     void daysShowTheirState_data()
