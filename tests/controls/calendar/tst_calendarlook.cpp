@@ -109,6 +109,7 @@ private slots:
         calendar.resize(900, 640);
         calendar.show();
         const QList<DrawnText> texts = drawnTexts(calendar);
+        const QImage image = calendar.grab().toImage();
         QList<DateGrid::Item> headings = calendar.items();
         headings.removeIf([](const DateGrid::Item &item) { return item.role != QAccessible::ColumnHeader; });
         const QList<QDate> days = calendar.visibleDays();
@@ -118,6 +119,7 @@ private slots:
             const DrawnText heading = drawnOnce(texts, headings[index].name);
             QCOMPARE(heading.font.bold(), isToday);
             QCOMPARE(heading.color, Theme::color(isToday ? Role::Accent : Role::Text));
+            QCOMPARE(commonest(image, headings[index].rect), Theme::color(Role::Header));
         }
         QVERIFY(days.contains(today()));
     }
