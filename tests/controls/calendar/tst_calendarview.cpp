@@ -110,6 +110,7 @@ private slots:
         QVERIFY(days.contains(calendar.currentSlot().day));
         QTEST(calendar.itemsOf(QAccessible::StaticText).first().name, "title");
         QTEST(calendar.itemsOf(QAccessible::ColumnHeader).first().name, "heading");
+        QCOMPARE(calendar.findChild<QScrollBar *>()->isVisible(), kind == Day || kind == WorkWeek);
 
         for (const QDate day : days) {
             const CalendarSlot clicked{day, calendar.currentSlot().index};
@@ -122,6 +123,21 @@ private slots:
         calendar.resize(1, 1);
         QVERIFY(!calendar.grab().isNull());
         press(calendar, "Down, Space");
+    }
+
+    void aWeekStandsInTwoColumns()
+    {
+        const Calendar calendar(Week);
+        QList<QRect> boxes;
+        for (int day = 9; day <= 15; ++day)
+            boxes << calendar.slotRect(slot(day, 8));
+        // Monday to Wednesday on the left, Thursday to Saturday on the right, and Sunday below Saturday.
+        for (int index = 0; index < boxes.size(); ++index) {
+            QVERIFY(qAbs(boxes[index].width() - boxes[0].width()) <= 1);
+            QCOMPARE(boxes[index].left(), boxes[index < 3 ? 0 : 3].left());
+        }
+        QVERIFY(boxes[6].top() > boxes[5].bottom());
+        QCOMPARE(boxes[6].bottom(), boxes[2].bottom());
     }
 
     void opensScrolledToTheTime()
