@@ -153,6 +153,25 @@ private slots:
         }
     }
 
+    void boxesAreRuledOff()
+    {
+        for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
+            CalendarView calendar;
+            calendar.setKind(kind);
+            calendar.goToDate({2020, 3, 11});
+            calendar.resize(900, 640);
+            calendar.show();
+            const QImage image = calendar.grab().toImage();
+            for (const QDate day : calendar.visibleDays()) {
+                const QRect box = calendar.slotRect({day, 0});
+                QCOMPARE(commonest(image, QRect(box.right(), box.top(), 1, box.height())),
+                         Theme::color(Role::Border));
+                QCOMPARE(commonest(image, QRect(box.left(), box.bottom(), box.width(), 1)),
+                         Theme::color(Role::Border));
+            }
+        }
+    }
+
     void appointmentsHideWhatLiesBehindThem()
     {
         CalendarView calendar;
