@@ -3,6 +3,7 @@
 #include "controls/calendar/drawing.h"
 #include "gestures.h"
 #include "support/interruptions.h"
+#include "support/repaints.h"
 #include "support/testing.h"
 
 #include <QSignalSpy>
@@ -39,21 +40,6 @@ struct Picker : DatePicker
     {
         QTest::mouseClick(this, Qt::LeftButton, modifiers, at(day));
     }
-};
-
-/// Gathers what of a widget is painted anew.
-struct Repaints : QObject
-{
-    explicit Repaints(QWidget &widget) { widget.installEventFilter(this); }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<const QPaintEvent *>(event)->region();
-        return false;
-    }
-
-    QRegion region;
 };
 
 } // namespace
