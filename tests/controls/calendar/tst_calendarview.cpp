@@ -148,7 +148,11 @@ private slots:
         early.resize(900, 1400);
         QVERIFY(!early.slotRect(slot(11, 0, 0)).isNull());
         early.resize(900, 640);
-        QCOMPARE(early.findChild<QScrollBar *>()->value(), slot(11, 6, 30).index);
+        auto *bar = early.findChild<QScrollBar *>();
+        QCOMPARE(bar->value(), slot(11, 6, 30).index);
+        bar->setValue(0);
+        QVERIFY(!early.slotRect(slot(11, 0, 0)).isNull());
+        bar->setValue(slot(11, 6, 30).index);
         early.goToDate({});
         early.scrollToTime({});
         QCOMPARE(early.currentSlot(), slot(11, 6, 30));
