@@ -76,9 +76,21 @@ private slots:
         program.goTo(TabId::Patientenrechnung);
         const RecordEntryBar &bar = *program.window().frmRahm1;
         const auto buttons = bar.UpDown1->findChildren<QToolButton *>();
-        // A button that shows only an arrow says what it does when the pointer rests on it.
-        QCOMPARE(buttons.at(0)->toolTip(), "Einen Tag später");
-        QCOMPARE(buttons.at(1)->toolTip(), "Einen Tag früher");
+        // A button that shows only an arrow says what it does when the pointer rests on it, and to a screen
+        // reader.
+        for (const auto &[button, name] :
+             {std::pair(buttons.at(0), "Einen Tag später"), {buttons.at(1), "Einen Tag früher"}}) {
+            QCOMPARE(button->toolTip(), name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+        }
+        // They fill the narrow control, one above the other.
+        const QRect up = buttons.at(0)->geometry();
+        const QRect down = buttons.at(1)->geometry();
+        QVERIFY(bar.UpDown1->width() < bar.txtDatu1->height());
+        QCOMPARE(up.topLeft(), QPoint(0, 0));
+        QCOMPARE(down.topLeft(), up.bottomLeft() + QPoint(0, 1));
+        QCOMPARE(down.bottomRight(), bar.UpDown1->rect().bottomRight());
+        QVERIFY(qAbs(up.height() - down.height()) <= 1);
         const auto step = [&](const QString &text, int button) {
             bar.txtDatu1->setText(text);
             QTest::mouseClick(buttons.at(button), Qt::LeftButton);

@@ -66,7 +66,10 @@ private slots:
         Notification notification;
         notification.addText(1, rect, text, font, flags);
 
-        const QFont shown = notification.findChild<QLabel *>()->font();
+        const QLabel *label = notification.findChild<QLabel *>();
+        QCOMPARE(label->alignment(), Qt::AlignTop);
+        QVERIFY(label->wordWrap());
+        const QFont shown = label->font();
         const auto fits = [&](qreal pointSize) {
             QFont sized = font;
             sized.setPointSizeF(pointSize);

@@ -1,9 +1,12 @@
 #include "controls/calendar/calendarview.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/monthsheet.h"
+#include "controls/calendar/weeksheet.h"
 #include "controls/theme/theme.h"
 #include "drawntext.h"
 #include "support/testing.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <map>
@@ -45,6 +48,20 @@ DrawnText drawnOnce(const QList<DrawnText> &texts, const QString &text)
     if (found.size() != 1)
         qWarning() << text << "drawn" << found.size() << "times";
     return found.value(0);
+}
+
+/// How a sheet of the kind \a Sheet draws the first appointment of \a data.
+template<typename Sheet>
+QImage firstEntry(const CalendarData &data)
+{
+    const QRect area(0, 0, 1400, 640);
+    const Sheet sheet(data, area, QApplication::font());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Theme::color(Role::Base));
+    QPainter painter(&image);
+    sheet.paint(painter, false);
+    painter.end();
+    return image.copy(sheet.entries().value(0).rect);
 }
 
 } // namespace
@@ -92,6 +109,7 @@ private slots:
         calendar.resize(900, 640);
         calendar.show();
         const QList<DrawnText> texts = drawnTexts(calendar);
+        const QImage image = calendar.grab().toImage();
         QList<DateGrid::Item> headings = calendar.items();
         headings.removeIf([](const DateGrid::Item &item) { return item.role != QAccessible::ColumnHeader; });
         const QList<QDate> days = calendar.visibleDays();
@@ -101,6 +119,7 @@ private slots:
             const DrawnText heading = drawnOnce(texts, headings[index].name);
             QCOMPARE(heading.font.bold(), isToday);
             QCOMPARE(heading.color, Theme::color(isToday ? Role::Accent : Role::Text));
+            QCOMPARE(commonest(image, headings[index].rect), Theme::color(Role::Header));
         }
         QVERIFY(days.contains(today()));
     }
@@ -131,6 +150,66 @@ private slots:
             calendar.resize(1400, 640);
             calendar.show();
             QCOMPARE(drawnOnce(drawnTexts(calendar), text).text, text);
+        }
+    }
+
+    void boxesAreRuledOff()
+    {
+        for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
+            CalendarView calendar;
+            calendar.setKind(kind);
+            calendar.goToDate({2020, 3, 11});
+            calendar.resize(900, 640);
+            calendar.show();
+            const QImage image = calendar.grab().toImage();
+            for (const QDate day : calendar.visibleDays()) {
+                const QRect box = calendar.slotRect({day, 0});
+                QCOMPARE(commonest(image, QRect(box.right(), box.top(), 1, box.height())),
+                         Theme::color(Role::Border));
+                QCOMPARE(commonest(image, QRect(box.left(), box.bottom(), box.width(), 1)),
+                         Theme::color(Role::Border));
+            }
+        }
+    }
+
+    void appointmentsHideWhatLiesBehindThem()
+    {
+        CalendarView calendar;
+        calendar.goToDate({2020, 3, 11});
+        calendar.scrollToTime({6, 0}); // selects a slot in the shaded hours before work
+        const auto at = [](int hour) { return QDateTime({2020, 3, 11}, {hour, 0}); };
+        calendar.setAppointments({{1, "Früh", at(6), at(7)}, {2, "Später", at(10), at(11)}});
+        calendar.resize(900, 640);
+        calendar.show();
+
+        const QImage image = calendar.grab().toImage();
+        QList<QColor> faces;
+        for (const DateGrid::Item &item : calendar.items()) {
+            if (item.role == QAccessible::ListItem)
+                faces << commonest(image, item.rect);
+        }
+        QCOMPARE(faces.size(), 2);
+        QCOMPARE(faces[0], faces[1]);
+    }
+
+    void clocksLookTheSameWhicheverDayIsToday()
+    {
+        CalendarData data;
+        data.page = {2020, 3, 11};
+        data.options = {.timesAsClocks = true, .showEndTimes = true};
+        const QDateTime start(data.page, {11, 30});
+        data.appointments = {{1, "Termin", start, start.addSecs(60 * 60)}};
+        for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
+            data.kind = kind;
+            QList<QImage> entries;
+            // A Tuesday, and the Sunday of that week, whose heading is drawn last.
+            for (const QDate today : {QDate(2020, 3, 10), QDate(2020, 3, 15)}) {
+                data.now = QDateTime(today, {12, 0});
+                entries << (kind == CalendarKind::Week ? firstEntry<WeekSheet>(data)
+                                                       : firstEntry<MonthSheet>(data));
+            }
+            QVERIFY(!entries[0].isNull());
+            QCOMPARE(entries[0], entries[1]);
         }
     }
 

@@ -110,6 +110,7 @@ private slots:
         QVERIFY(days.contains(calendar.currentSlot().day));
         QTEST(calendar.itemsOf(QAccessible::StaticText).first().name, "title");
         QTEST(calendar.itemsOf(QAccessible::ColumnHeader).first().name, "heading");
+        QCOMPARE(calendar.findChild<QScrollBar *>()->isVisible(), kind == Day || kind == WorkWeek);
 
         for (const QDate day : days) {
             const CalendarSlot clicked{day, calendar.currentSlot().index};
@@ -124,6 +125,21 @@ private slots:
         press(calendar, "Down, Space");
     }
 
+    void aWeekStandsInTwoColumns()
+    {
+        const Calendar calendar(Week);
+        QList<QRect> boxes;
+        for (int day = 9; day <= 15; ++day)
+            boxes << calendar.slotRect(slot(day, 8));
+        // Monday to Wednesday on the left, Thursday to Saturday on the right, and Sunday below Saturday.
+        for (int index = 0; index < boxes.size(); ++index) {
+            QVERIFY(qAbs(boxes[index].width() - boxes[0].width()) <= 1);
+            QCOMPARE(boxes[index].left(), boxes[index < 3 ? 0 : 3].left());
+        }
+        QVERIFY(boxes[6].top() > boxes[5].bottom());
+        QCOMPARE(boxes[6].bottom(), boxes[2].bottom());
+    }
+
     void opensScrolledToTheTime()
     {
         Calendar early(Day, {}, {6, 40});
@@ -132,7 +148,11 @@ private slots:
         early.resize(900, 1400);
         QVERIFY(!early.slotRect(slot(11, 0, 0)).isNull());
         early.resize(900, 640);
-        QCOMPARE(early.findChild<QScrollBar *>()->value(), slot(11, 6, 30).index);
+        auto *bar = early.findChild<QScrollBar *>();
+        QCOMPARE(bar->value(), slot(11, 6, 30).index);
+        bar->setValue(0);
+        QVERIFY(!early.slotRect(slot(11, 0, 0)).isNull());
+        bar->setValue(slot(11, 6, 30).index);
         early.goToDate({});
         early.scrollToTime({});
         QCOMPARE(early.currentSlot(), slot(11, 6, 30));

@@ -3,6 +3,7 @@
 #include "controls/calendar/drawing.h"
 #include "gestures.h"
 #include "support/interruptions.h"
+#include "support/repaints.h"
 #include "support/testing.h"
 
 #include <QSignalSpy>
@@ -250,9 +251,12 @@ private slots:
         clickButton(picker, "Markiere Heute");
         QCOMPARE(picker.selectedDays(), QList{QDate::currentDate()});
         QVERIFY(!picker.dayRect(QDate::currentDate()).isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const Repaints repaints(picker);
         clickButton(picker, "Markiere Keine");
         QVERIFY(picker.selectedDays().isEmpty());
         QCOMPARE(changes.size(), 2);
+        QTRY_VERIFY(repaints.region.contains(picker.dayRect(QDate::currentDate())));
     }
 
     void tabReachesEveryButton()

@@ -1,6 +1,7 @@
 #include "controls/navigation/treeview.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
+#include "support/repaints.h"
 #include "support/testing.h"
 
 #include <QDragLeaveEvent>
@@ -55,7 +56,10 @@ private slots:
         const QMimeData data;
         QDragEnterEvent enter({5, 5}, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(tree.viewport(), &enter);
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        const Repaints repaints(*tree.viewport());
         tree.setDropHighlight("P01");
+        QTRY_VERIFY(repaints.region.contains(tree.visualItemRect(tree.topLevelItem(0))));
         const auto [corner, inside] = look(0);
         QCOMPARE(corner, Theme::color(Theme::Role::Accent));
         QVERIFY(inside != plain.second && inside != corner);
