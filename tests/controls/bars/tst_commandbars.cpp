@@ -375,6 +375,19 @@ private slots:
         QVERIFY(inked > 5);
     }
 
+    void theLastGroupCollapsesFirst()
+    {
+        Window w;
+        QVERIFY(w.show());
+        // One pixel narrower than all that the groups need folds the last of them only.
+        int width = 900;
+        while (w.widget(Sum)->isVisible()) {
+            w.bars.resize(--width, 700);
+            QTRY_COMPARE(w.ribbon.width(), width);
+        }
+        QVERIFY(w.widget(Add)->isVisible() && w.widget(Grouping)->isVisible());
+    }
+
     void aCollapsedGroupDropsItsControlsDown()
     {
         Window w;
