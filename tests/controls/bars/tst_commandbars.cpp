@@ -2,6 +2,7 @@
 
 #include "controls/bars/barbutton.h"
 #include "controls/bars/caption.h"
+#include "controls/bars/statusbar.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "support/testing.h"
@@ -408,6 +409,22 @@ private slots:
         w.bars.resize(900, 700);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(w.widget(Copy)->isVisible() && !groupButton->isVisible());
+    }
+
+    void theStatusBarDrawsALineBetweenItsPanes()
+    {
+        Window w;
+        StatusBar &statusBar = w.bars.statusBar();
+        for (const QString text : {"Montag", "", "Zeile"})
+            statusBar.addPane({100, text});
+        statusBar.show();
+        QVERIFY(w.show());
+        const QImage picture = statusBar.grab().toImage();
+        QList<QColor> edges;
+        for (const QWidget *pane : statusBar.findChildren<QWidget *>())
+            edges.append(picture.pixelColor(pane->x(), statusBar.height() / 2));
+        const QColor line = Theme::color(Theme::Role::ChromeHover);
+        QCOMPARE(edges, QList<QColor>({Theme::color(Theme::Role::Chrome), line, line}));
     }
 
     void screenReadersFindWhatShows()
