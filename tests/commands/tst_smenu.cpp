@@ -592,8 +592,16 @@ void TestSMenu::buildsTheWholeSurface()
     QCOMPARE(bars.actionTable().ids().size(), 132);
 
     const BarControl &templates = bars.control(73411);
-    QCOMPARE(templates.items().size(), 17);
-    QCOMPARE(templates.items().first().text, "Rezept DIN A6 hoch blau");
+    QStringList templateNames;
+    for (const BarControl::Item &item : templates.items())
+        templateNames << item.text;
+    QCOMPARE(templateNames,
+             QStringList({"Rezept DIN A6 hoch blau", "Rezept DIN A6 quer blau", "Rezept DIN A6 quer rosa",
+                          "Rezept DIN A6 quer grün", "Rezept DIN A6 quer weiss", "Rezept Neutral DIN Lang",
+                          "Rezept Neutral DIN A6", "Rezept Neutral DIN A5", "Bescheinigung Arbeitgeber",
+                          "Bestätigung Sprechstunde", "Bescheinigung Schule", "Quittungsformular",
+                          "Rezept DIN A6 quer Kasse", "Rezept DIN A6 quer Privat", "Rezept Heilmittelverordnung",
+                          "Rezept Neutral DIN A6 quer", "Quittungsformular UmSt."}));
     QCOMPARE(templates.currentIndex(), -1);
 
     QVERIFY(bars.statusBar().isVisibleTo(&bars));
