@@ -1,8 +1,10 @@
 #include "samplewindow.h"
 
 #include "controls/bars/barbutton.h"
+#include "controls/bars/barmetrics.h"
 #include "controls/bars/caption.h"
 #include "controls/bars/statusbar.h"
+#include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "support/testing.h"
@@ -13,6 +15,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+
+#include <numeric>
 
 using namespace Sample;
 
@@ -325,6 +329,26 @@ private slots:
         QCOMPARE(w.widget(Add)->toolTip(), "Legt an (F3)");
         QCOMPARE(w.widget(Cut)->toolTip(), "Schneidet aus");
         QCOMPARE(w.widget(SecondTab)->toolTip(), "(Strg+P) ");
+    }
+
+    void aCaptionStandsBesideItsPicture()
+    {
+        Window w;
+        ImageManager images;
+        int ids[180];
+        std::iota(std::begin(ids), std::end(ids), 500);
+        images.loadStrip(builtProgramFolder() + "/Skins/IC_16_180_AL.png", ids);
+        w.bars.setImageManager(&images);
+        BarControl &control = w.bars.toolBar("ID_Suche")->add(small(8, "Wald", 522));
+        QVERIFY(w.show());
+        // The picture and the gap after it, which no caption reaches into.
+        const auto picture = [&w] {
+            const QImage button = w.widget(8)->grab().toImage();
+            return button.copy(0, 0, 2 * BarMetrics::padding + BarMetrics::smallIcon, button.height());
+        };
+        const QImage withWald = picture();
+        control.setCaption("Ibis");
+        QCOMPARE(picture(), withWald);
     }
 
     void groupsArrangeTheirControls()
