@@ -32,6 +32,20 @@ void clickEntry(QMenu *menu, int position)
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[position]).center());
 }
 
+/// The program's small pictures, from 500 on, for bars whose controls name them.
+struct SmallPictures
+{
+    explicit SmallPictures(CommandBars &bars)
+    {
+        int ids[180];
+        std::iota(std::begin(ids), std::end(ids), 500);
+        images.loadStrip(builtProgramFolder() + "/Skins/IC_16_180_AL.png", ids);
+        bars.setImageManager(&images);
+    }
+
+    ImageManager images;
+};
+
 /// The first of the bar's controls that overlaps another or is cut off, or null.
 const QWidget *misplacedControl(const QWidget &bar)
 {
@@ -334,11 +348,7 @@ private slots:
     void aCaptionStandsBesideItsPicture()
     {
         Window w;
-        ImageManager images;
-        int ids[180];
-        std::iota(std::begin(ids), std::end(ids), 500);
-        images.loadStrip(builtProgramFolder() + "/Skins/IC_16_180_AL.png", ids);
-        w.bars.setImageManager(&images);
+        const SmallPictures pictures(w.bars);
         BarControl &control = w.bars.toolBar("ID_Suche")->add(small(8, "Wald", 522));
         QVERIFY(w.show());
         // The picture and the gap after it, which no caption reaches into.
@@ -411,6 +421,26 @@ private slots:
             QTRY_COMPARE(w.ribbon.width(), width);
         }
         QVERIFY(w.widget(Add)->isVisible() && w.widget(Grouping)->isVisible());
+    }
+
+    void theTabsKeepTheirCaptionsLongerThanTheButtonsBesideThem()
+    {
+        Window w;
+        const SmallPictures pictures(w.bars);
+        constexpr Control more[] = {small(8, "Mehr", 522)};
+        w.ribbon.addRightSideControls(more);
+        QVERIFY(w.show());
+        const auto *button = w.widget<BarButton>(8);
+        int width = 900;
+        while (button->width() == button->smallWidth(true)) {
+            for (const int id : {FirstTab, SecondTab, ThirdTab}) {
+                const auto *tab = w.widget<QAbstractButton>(id);
+                QVERIFY2(tab->width() > tab->fontMetrics().horizontalAdvance(tab->text()), qPrintable(tab->text()));
+            }
+            w.bars.resize(--width, 700);
+            QTRY_COMPARE(w.ribbon.width(), width);
+        }
+        QVERIFY(width > 220);
     }
 
     void aCollapsedGroupDropsItsControlsDown()
