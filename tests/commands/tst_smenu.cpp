@@ -459,6 +459,26 @@ const Row applicationMenuRows[] = {
     {2304, "small", "&Info", 567},
 };
 
+const QStringList documentTemplates = {
+    "Rezept DIN A6 hoch blau",
+    "Rezept DIN A6 quer blau",
+    "Rezept DIN A6 quer rosa",
+    "Rezept DIN A6 quer grün",
+    "Rezept DIN A6 quer weiss",
+    "Rezept Neutral DIN Lang",
+    "Rezept Neutral DIN A6",
+    "Rezept Neutral DIN A5",
+    "Bescheinigung Arbeitgeber",
+    "Bestätigung Sprechstunde",
+    "Bescheinigung Schule",
+    "Quittungsformular",
+    "Rezept DIN A6 quer Kasse",
+    "Rezept DIN A6 quer Privat",
+    "Rezept Heilmittelverordnung",
+    "Rezept Neutral DIN A6 quer",
+    "Quittungsformular UmSt.",
+};
+
 const Row rightSideRows[] = {
     {8120, "popup", "View", 597},
     {8125, "small", "ifap", 669},
@@ -595,13 +615,7 @@ void TestSMenu::buildsTheWholeSurface()
     QStringList templateNames;
     for (const BarControl::Item &item : templates.items())
         templateNames << item.text;
-    QCOMPARE(templateNames,
-             QStringList({"Rezept DIN A6 hoch blau", "Rezept DIN A6 quer blau", "Rezept DIN A6 quer rosa",
-                          "Rezept DIN A6 quer grün", "Rezept DIN A6 quer weiss", "Rezept Neutral DIN Lang",
-                          "Rezept Neutral DIN A6", "Rezept Neutral DIN A5", "Bescheinigung Arbeitgeber",
-                          "Bestätigung Sprechstunde", "Bescheinigung Schule", "Quittungsformular",
-                          "Rezept DIN A6 quer Kasse", "Rezept DIN A6 quer Privat", "Rezept Heilmittelverordnung",
-                          "Rezept Neutral DIN A6 quer", "Quittungsformular UmSt."}));
+    QCOMPARE(templateNames, documentTemplates);
     QCOMPARE(templates.currentIndex(), -1);
 
     QVERIFY(bars.statusBar().isVisibleTo(&bars));

@@ -435,7 +435,8 @@ private slots:
         while (button->width() == button->smallWidth(true)) {
             for (const int id : {FirstTab, SecondTab, ThirdTab}) {
                 const auto *tab = w.widget<QAbstractButton>(id);
-                QVERIFY2(tab->width() > tab->fontMetrics().horizontalAdvance(tab->text()), qPrintable(tab->text()));
+                QVERIFY2(tab->width() > tab->fontMetrics().horizontalAdvance(tab->text()),
+                         qPrintable(tab->text()));
             }
             w.bars.resize(--width, 700);
             QTRY_COMPARE(w.ribbon.width(), width);
