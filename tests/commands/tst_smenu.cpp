@@ -810,6 +810,18 @@ void TestSMenu::searchFieldFollowsItsSetting_data()
                           << "6" << QList{73116} << "Mandant";
     QTest::newRow("one key for two") << "Suche4"
                                      << "3" << QList{73917, 74017} << "Kontonummer";
+    QTest::newRow("invoices") << "Suche2"
+                              << "7" << QList{73715} << "Mandant";
+    QTest::newRow("open items") << "Suche3"
+                                << "4" << QList{73812} << "Mandant";
+    QTest::newRow("catalogue entries") << "Suche5"
+                                       << "2" << QList{6234} << "Ziffer/Nummer";
+    QTest::newRow("catalogue chains") << "Suche6"
+                                      << "2" << QList{6235} << "Ziffer/Nummer";
+    QTest::newRow("laboratory reports") << "Suche8"
+                                        << "3" << QList{73613} << "Mandant";
+    QTest::newRow("laboratory orders") << "Suche9"
+                                       << "2" << QList{74312} << "Patientenname";
     for (const char *value : {"", "0", "7", "-1", "-2147483648", "zwei"})
         QTest::addRow("\"%s\"", value) << "Suche1" << value << QList{73116} << "";
 }
