@@ -466,18 +466,22 @@ private slots:
         QVERIFY(w.widget(Copy)->isVisible() && !groupButton->isVisible());
     }
 
-    void theStatusBarDrawsALineBetweenItsPanes()
+    void theStatusBarsStretchingPaneTakesWhatTheOthersLeave()
     {
         Window w;
         StatusBar &statusBar = w.bars.statusBar();
-        for (const QString text : {"Montag", "", "Zeile"})
-            statusBar.addPane({100, text});
+        for (const int width : {100, StatusBar::Stretch, 80})
+            statusBar.addPane({width, "Montag"});
         statusBar.show();
         QVERIFY(w.show());
         const QImage picture = statusBar.grab().toImage();
-        QList<QColor> edges;
-        for (const QWidget *pane : statusBar.findChildren<QWidget *>())
+        QList<int> widths;
+        QList<QColor> edges; // a line divides each pane from the one before
+        for (const QWidget *pane : statusBar.findChildren<QWidget *>()) {
+            widths.append(pane->width());
             edges.append(picture.pixelColor(pane->x(), statusBar.height() / 2));
+        }
+        QCOMPARE(widths, QList<int>({100, statusBar.width() - 180, 80}));
         const QColor line = Theme::color(Theme::Role::ChromeHover);
         QCOMPARE(edges, QList<QColor>({Theme::color(Theme::Role::Chrome), line, line}));
     }
