@@ -410,15 +410,16 @@ private slots:
         QVERIFY(inked > 5);
     }
 
-    void theLastGroupCollapsesFirst()
+    void aNarrowingPageCutsNothingAndFoldsTheLastGroupFirst()
     {
         Window w;
         QVERIFY(w.show());
-        // One pixel narrower than all that the groups need folds the last of them only.
+        // Narrowed a pixel at a time, the page first folds its last group, when it no longer fits whole.
         int width = 900;
         while (w.widget(Sum)->isVisible()) {
             w.bars.resize(--width, 700);
             QTRY_COMPARE(w.ribbon.width(), width);
+            QCOMPARE(misplacedControl(w.ribbon), nullptr);
         }
         QVERIFY(w.widget(Add)->isVisible() && w.widget(Grouping)->isVisible());
     }
