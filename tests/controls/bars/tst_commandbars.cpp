@@ -218,6 +218,16 @@ private slots:
         }
     }
 
+    void aComboBoxWidensToShowItsItemsWhole()
+    {
+        Window w;
+        const QString item = "Überweisung an einen Facharzt für Innere Medizin";
+        w.bars.control(Month).addItem(item);
+        QVERIFY(w.show());
+        const auto *combo = w.widget<QComboBox>(Month);
+        QVERIFY(combo->width() > combo->fontMetrics().horizontalAdvance(item));
+    }
+
     void onlyTheUsersChangeOfTabIsReported()
     {
         Window w;
