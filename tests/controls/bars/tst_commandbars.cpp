@@ -61,6 +61,16 @@ const QWidget *misplacedControl(const QWidget &bar)
     return nullptr;
 }
 
+/// How many pixels of the middle line of \a widget differ from its top left corner.
+int inkedAcrossTheMiddle(QWidget &widget)
+{
+    const QImage picture = widget.grab().toImage();
+    int inked = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        inked += picture.pixelColor(x, picture.height() / 2) != picture.pixelColor(0, 0);
+    return inked;
+}
+
 QStringList shownNames(QAccessibleInterface *item, QAccessible::Role role)
 {
     if (item->state().invisible)
@@ -413,11 +423,8 @@ private slots:
         w.bars.resize(900, 700);
         QTRY_COMPARE(toolBar.height(), oneRow);
         QVERIFY(w.widget(Add)->isVisible() && w.widget(SumField)->isVisible());
-        const QImage label = w.widget(Sum)->grab().toImage();
-        int inked = 0; // a label shows its caption
-        for (int x = 0; x < label.width(); ++x)
-            inked += label.pixelColor(x, label.height() / 2) != label.pixelColor(0, 0);
-        QVERIFY(inked > 5);
+        QVERIFY(inkedAcrossTheMiddle(*w.widget(Sum)) > 5);   // a label shows its caption
+        QVERIFY(inkedAcrossTheMiddle(*w.widget(Month)) > 5); // an empty combo box its frame and arrow
     }
 
     void aNarrowingPageCutsNothingAndFoldsTheLastGroupFirst()
