@@ -539,10 +539,16 @@ private slots:
         QCOMPARE(button(View)->text(QAccessible::Accelerator), "");
         QCOMPARE(button(Add)->actionInterface()->actionNames(), QStringList({press, focus}));
         QCOMPARE(button(View)->actionInterface()->actionNames(), QStringList({press, showMenu, focus}));
+        QVERIFY(button(View)->state().hasPopup && !button(Add)->state().hasPopup);
+        for (const bool ticked : {true, false}) {
+            w.bars.actionTable().setChecked(Add, ticked);
+            QCOMPARE(button(Add)->state().checked, ticked);
+        }
 
         // The menu that opens is found as the button's child.
         button(View)->actionInterface()->doAction(showMenu);
         QVERIFY(openMenu());
+        QVERIFY(button(View)->state().expanded);
         QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(openMenu());
         QCOMPARE(button(View)->child(0), menu);
         QCOMPARE(button(View)->indexOfChild(menu), 0);
