@@ -269,6 +269,7 @@ private slots:
         QVERIFY(menu);
         QAction *lines = menu->actions()[0];
         QCOMPARE(lines->text(), "&Linien\tStrg+L");
+        QVERIFY(lines->isChecked()); // ticked before the menu was made
         QVERIFY(menu->actions()[1]->isSeparator());
         clickEntry(menu, 0);
         QVERIFY(lines->isChecked() && !w.widget<BarButton>(View)->dropDown());
