@@ -401,6 +401,20 @@ private slots:
         QVERIFY(w.rect(6).top() > w.rect(Template).bottom());
     }
 
+    void aGroupsCaptionStandsBelowItsControlsInTheMutedColour()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const QImage group = w.widget(10)->grab().toImage();
+        const int captionTop = w.rect(Add).bottom() - w.rect(10).top();
+        int muted = 0;
+        for (int y = captionTop; y < group.height(); ++y) {
+            for (int x = 0; x < group.width(); ++x)
+                muted += group.pixelColor(x, y) == Theme::color(Theme::Role::MutedText);
+        }
+        QVERIFY(muted > 5);
+    }
+
     void nothingOverlapsOrIsCutAtAnyWidth()
     {
         Window w;
