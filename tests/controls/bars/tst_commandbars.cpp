@@ -4,6 +4,7 @@
 #include "controls/bars/barmetrics.h"
 #include "controls/bars/caption.h"
 #include "controls/bars/statusbar.h"
+#include "controls/bars/tabrow.h"
 #include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
@@ -413,6 +414,18 @@ private slots:
                 muted += group.pixelColor(x, y) == Theme::color(Theme::Role::MutedText);
         }
         QVERIFY(muted > 5);
+    }
+
+    void onlyAPanesTabRowIsEdgedBelow()
+    {
+        Window w;
+        QVERIFY(w.show());
+        using Theme::Role;
+        for (const auto &[ribbon, below] :
+             {std::pair(&w.ribbon, Role::Chrome), std::pair(&w.pane->ribbon(), Role::Border)}) {
+            const QImage row = ribbon->findChild<TabRow *>()->grab().toImage();
+            QCOMPARE(row.pixelColor(row.width() - 2, row.height() - 1), Theme::color(below));
+        }
     }
 
     void nothingOverlapsOrIsCutAtAnyWidth()
