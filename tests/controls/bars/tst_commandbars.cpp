@@ -428,6 +428,22 @@ private slots:
         }
     }
 
+    void aLargeButtonsCaptionTakesTwoLinesBelowItsPicture()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QWidget &button = *w.widget(Delete);
+        const QImage picture = button.grab().toImage();
+        int inkedRows = 0;
+        for (int y = BarMetrics::padding + BarMetrics::largeIcon; y < picture.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < picture.width(); ++x)
+                inked = inked || picture.pixelColor(x, y) != picture.pixelColor(0, 0);
+            inkedRows += inked;
+        }
+        QVERIFY(inkedRows > button.fontMetrics().height());
+    }
+
     void nothingOverlapsOrIsCutAtAnyWidth()
     {
         Window w;
