@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -459,6 +460,26 @@ const Row applicationMenuRows[] = {
     {2304, "small", "&Info", 567},
 };
 
+const QStringList documentTemplates = {
+    "Rezept DIN A6 hoch blau",
+    "Rezept DIN A6 quer blau",
+    "Rezept DIN A6 quer rosa",
+    "Rezept DIN A6 quer grün",
+    "Rezept DIN A6 quer weiss",
+    "Rezept Neutral DIN Lang",
+    "Rezept Neutral DIN A6",
+    "Rezept Neutral DIN A5",
+    "Bescheinigung Arbeitgeber",
+    "Bestätigung Sprechstunde",
+    "Bescheinigung Schule",
+    "Quittungsformular",
+    "Rezept DIN A6 quer Kasse",
+    "Rezept DIN A6 quer Privat",
+    "Rezept Heilmittelverordnung",
+    "Rezept Neutral DIN A6 quer",
+    "Quittungsformular UmSt.",
+};
+
 const Row rightSideRows[] = {
     {8120, "popup", "View", 597},
     {8125, "small", "ifap", 669},
@@ -553,6 +574,8 @@ private slots:
     void keysDoWhatTheTabsPromise();
     void toolTipsComeFromTheFile();
     void shippedToolTipsCoverTabsAndRightSideButtons();
+    void searchFieldsOfferTheFieldsOfTheirLists();
+    void controlsKeepTheirOwnToolTips();
     void searchFieldFollowsItsSetting_data();
     void searchFieldFollowsItsSetting();
     void filtersSurroundTheDay_data();
@@ -592,8 +615,10 @@ void TestSMenu::buildsTheWholeSurface()
     QCOMPARE(bars.actionTable().ids().size(), 132);
 
     const BarControl &templates = bars.control(73411);
-    QCOMPARE(templates.items().size(), 17);
-    QCOMPARE(templates.items().first().text, "Rezept DIN A6 hoch blau");
+    QStringList templateNames;
+    for (const BarControl::Item &item : templates.items())
+        templateNames << item.text;
+    QCOMPARE(templateNames, documentTemplates);
     QCOMPARE(templates.currentIndex(), -1);
 
     QVERIFY(bars.statusBar().isVisibleTo(&bars));
@@ -775,6 +800,89 @@ void TestSMenu::shippedToolTipsCoverTabsAndRightSideButtons()
     QCOMPARE(ribbon.tab(9151).toolTip, "(Strg+G) Laboraufträge"); // the file is in the right code page
 }
 
+void TestSMenu::searchFieldsOfferTheFieldsOfTheirLists()
+{
+    Surface surface;
+    surface.build();
+
+    QList<std::pair<int, QStringList>> offered;
+    for (const BarControl *control : surface.bars.toolBar("ID_Suche")->controls()) {
+        if (control->kind() != Bars::Kind::ComboBox || control->image() == 0)
+            continue; // only the field choosers bear the search picture
+        offered.append(std::pair(control->id(), QStringList()));
+        for (const BarControl::Item &item : control->items())
+            offered.last().second << item.text;
+    }
+    const QStringList bookingFields = {"Rechn.-Nummer", "Buchungstext",  "Kontonummer", "Buchungsdatum",
+                                       "Buchungsmonat", "Buchungswoche", "Mandant"};
+    const QStringList catalogueFields = {"Bezeichnung", "Ziffer/Nummer"};
+    const QStringList laboratoryFields = {"Auftragsnummer", "Patientenname", "Mandant"};
+    const QList<std::pair<int, QStringList>> expected = {
+        {73116, {"Patientenname", "Nummer", "PLZ", "Bemerkung", "Geburtsdatum", "Mandant"}},
+        {73715,
+         {"Rechn.-Nummer", "Patientenname", "Rechn.-Datum", "Rechn.-Inhalt", "Rechn.-Monat", "Rechn.-Woche",
+          "Mandant"}},
+        {73812, {"Rechn.-Nummer", "Patientenname", "Rechn.-Datum", "Mandant"}},
+        {73917, bookingFields},
+        {74017, bookingFields},
+        {74212, {"Betreff", "Patient", "Monat", "Woche", "Tag", "Mandant"}},
+        {6234, catalogueFields},
+        {6235, catalogueFields},
+        {73613, laboratoryFields},
+        {74312, laboratoryFields},
+    };
+    QCOMPARE(offered, expected);
+}
+
+void TestSMenu::controlsKeepTheirOwnToolTips()
+{
+    Surface surface;
+    surface.leaveProgramFolder(); // without the file of tooltips
+    surface.build();
+
+    QMap<QString, QList<int>> shown;
+    for (const BarControl *control : surface.bars.controls()) {
+        if (!control->toolTip().isEmpty())
+            shown[control->toolTip()].append(control->id());
+    }
+    QList<int> letters(30);
+    std::iota(letters.begin(), letters.end(), 13100);
+    // clang-format off
+    const QMap<QString, QList<int>> expected = {
+        {"Beendet das Programm", {8124}},
+        {"Schneidet den markierten Eintrag aus", {73313}},
+        {"Kopiert den markierten Eintrag in die Zwischenablage", {73314}},
+        {"Fügt den kopierten Eintrag aus der Zwischenablage wieder ein", {73315}},
+        {"Gruppiert das Krankenblatt nach Datum", {73318, 73215}},
+        {"Blenden die Spalte für den Steigerungsfaktor ein/aus", {73317}},
+        {"Blenden die Spalte zur Zeiterfassung ein/aus", {73316, 73213}},
+        {"Blenden die Spalte für zum Erfassen des Mandaten ein/aus", {73320}},
+        {"Bitte wählen Sie eine Belegvorlage", {73412}},
+        {"Bitte wählen Sie die gewünschte Belegvorlage", {73411}},
+        {"Saldo aller Buchungen", {73911, 74011}},
+        {"Saldo aller Buchungen für das Bankkonto", {73912, 74012}},
+        {"Saldo aller Buchungen für die Barkasse", {73913, 74013}},
+        {"Geben Sie bitte hier Ihre Suchanfrage ein", {75005}},
+        {"Wälches Datenfeld soll durchsucht werden?",
+         {73116, 73715, 73812, 73917, 74017, 74212, 6234, 6235, 73613, 74312}},
+        {"Tragen Sie hier Ihre Suchkriterien ein", {75006}},
+        {"Geben Sie bitte hier das Suchkriterium ein und bestätigen mit der ENTER-Taste", {75016}},
+        {"Die Einträge welches Mandanten sollen angezeigt werden?", {75017}},
+        {"Die Einträge welchen Datums sollen angezeigt werden?", {75018}},
+        {"Die Einträge welcher Woche sollen angezeigt werden?", {75019}},
+        {"Die Einträge welches Monats sollen angezeigt werden?", {75020}},
+        {"Die Einträge aus welchem Jahr sollen angezeigt werden?", {75008, 75021}},
+        {"Gruppiert die Rechnungen nach Datum", {76003}},
+        {"Gruppiert die offenen Posten nach Datum", {76004}},
+        {"Gruppiert die Buchungen nach Datum", {76005, 76006}},
+        {"Gruppiert die Termine nach Datum", {76007}},
+        {"Gruppiert die Katalogeinträge", {76008}},
+        {"Zeigt alle Einträge, die mit dem diesem Buchstaben beginnen", letters},
+    };
+    // clang-format on
+    QCOMPARE(shown, expected);
+}
+
 void TestSMenu::searchFieldFollowsItsSetting_data()
 {
     QTest::addColumn<QString>("key");
@@ -788,6 +896,18 @@ void TestSMenu::searchFieldFollowsItsSetting_data()
                           << "6" << QList{73116} << "Mandant";
     QTest::newRow("one key for two") << "Suche4"
                                      << "3" << QList{73917, 74017} << "Kontonummer";
+    QTest::newRow("invoices") << "Suche2"
+                              << "7" << QList{73715} << "Mandant";
+    QTest::newRow("open items") << "Suche3"
+                                << "4" << QList{73812} << "Mandant";
+    QTest::newRow("catalogue entries") << "Suche5"
+                                       << "2" << QList{6234} << "Ziffer/Nummer";
+    QTest::newRow("catalogue chains") << "Suche6"
+                                      << "2" << QList{6235} << "Ziffer/Nummer";
+    QTest::newRow("laboratory reports") << "Suche8"
+                                        << "3" << QList{73613} << "Mandant";
+    QTest::newRow("laboratory orders") << "Suche9"
+                                       << "2" << QList{74312} << "Patientenname";
     for (const char *value : {"", "0", "7", "-1", "-2147483648", "zwei"})
         QTest::addRow("\"%s\"", value) << "Suche1" << value << QList{73116} << "";
 }

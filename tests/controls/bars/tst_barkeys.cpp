@@ -172,6 +172,21 @@ private slots:
         QVERIFY(w.field->hasFocus());
     }
 
+    void onlyTheButtonThatTheKeyboardReachedShowsAFrame()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const auto picture = [&w](int id) { return w.widget(id)->grab().toImage(); };
+        const QImage first = picture(FirstTab);
+        const QImage third = picture(ThirdTab);
+        const QImage help = picture(Help);
+        press(Qt::Key_Alt);
+        QCOMPARE(focusedId(), FirstTab);
+        QVERIFY(picture(FirstTab) != first);
+        QCOMPARE(picture(ThirdTab), third);
+        QCOMPARE(picture(Help), help);
+    }
+
     void aCommandEndsTheKeyboardsWayThroughTheBars_data()
     {
         QTest::addColumn<int>("width");

@@ -1,7 +1,11 @@
 #include "samplewindow.h"
 
 #include "controls/bars/barbutton.h"
+#include "controls/bars/barmetrics.h"
 #include "controls/bars/caption.h"
+#include "controls/bars/statusbar.h"
+#include "controls/bars/tabrow.h"
+#include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "support/testing.h"
@@ -12,6 +16,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+
+#include <numeric>
 
 using namespace Sample;
 
@@ -27,6 +33,20 @@ void clickEntry(QMenu *menu, int position)
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[position]).center());
 }
 
+/// The program's small pictures, from 500 on, for bars whose controls name them.
+struct SmallPictures
+{
+    explicit SmallPictures(CommandBars &bars)
+    {
+        int ids[180];
+        std::iota(std::begin(ids), std::end(ids), 500);
+        images.loadStrip(builtProgramFolder() + "/Skins/IC_16_180_AL.png", ids);
+        bars.setImageManager(&images);
+    }
+
+    ImageManager images;
+};
+
 /// The first of the bar's controls that overlaps another or is cut off, or null.
 const QWidget *misplacedControl(const QWidget &bar)
 {
@@ -40,6 +60,16 @@ const QWidget *misplacedControl(const QWidget &bar)
         taken += place;
     }
     return nullptr;
+}
+
+/// How many pixels of the middle line of \a widget differ from its top left corner.
+int inkedAcrossTheMiddle(QWidget &widget)
+{
+    const QImage picture = widget.grab().toImage();
+    int inked = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        inked += picture.pixelColor(x, picture.height() / 2) != picture.pixelColor(0, 0);
+    return inked;
 }
 
 QStringList shownNames(QAccessibleInterface *item, QAccessible::Role role)
@@ -199,6 +229,16 @@ private slots:
         }
     }
 
+    void aComboBoxWidensToShowItsItemsWhole()
+    {
+        Window w;
+        const QString item = "Überweisung an einen Facharzt für Innere Medizin";
+        w.bars.control(Month).addItem(item);
+        QVERIFY(w.show());
+        const auto *combo = w.widget<QComboBox>(Month);
+        QVERIFY(combo->width() > combo->fontMetrics().horizontalAdvance(item));
+    }
+
     void onlyTheUsersChangeOfTabIsReported()
     {
         Window w;
@@ -230,6 +270,7 @@ private slots:
         QVERIFY(menu);
         QAction *lines = menu->actions()[0];
         QCOMPARE(lines->text(), "&Linien\tStrg+L");
+        QVERIFY(lines->isChecked()); // ticked before the menu was made
         QVERIFY(menu->actions()[1]->isSeparator());
         clickEntry(menu, 0);
         QVERIFY(lines->isChecked() && !w.widget<BarButton>(View)->dropDown());
@@ -326,6 +367,22 @@ private slots:
         QCOMPARE(w.widget(SecondTab)->toolTip(), "(Strg+P) ");
     }
 
+    void aCaptionStandsBesideItsPicture()
+    {
+        Window w;
+        const SmallPictures pictures(w.bars);
+        BarControl &control = w.bars.toolBar("ID_Suche")->add(small(8, "Wald", 522));
+        QVERIFY(w.show());
+        // The picture and the gap after it, which no caption reaches into.
+        const auto picture = [&w] {
+            const QImage button = w.widget(8)->grab().toImage();
+            return button.copy(0, 0, 2 * BarMetrics::padding + BarMetrics::smallIcon, button.height());
+        };
+        const QImage withWald = picture();
+        control.setCaption("Ibis");
+        QCOMPARE(picture(), withWald);
+    }
+
     void groupsArrangeTheirControls()
     {
         Window w;
@@ -343,6 +400,48 @@ private slots:
         QCOMPARE(w.rect(Template).top(), w.rect(5).top());
         QCOMPARE(w.rect(Template).left(), w.rect(6).left());
         QVERIFY(w.rect(6).top() > w.rect(Template).bottom());
+    }
+
+    void aGroupsCaptionStandsBelowItsControlsInTheMutedColour()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const QImage group = w.widget(10)->grab().toImage();
+        const int captionTop = w.rect(Add).bottom() - w.rect(10).top();
+        int muted = 0;
+        for (int y = captionTop; y < group.height(); ++y) {
+            for (int x = 0; x < group.width(); ++x)
+                muted += group.pixelColor(x, y) == Theme::color(Theme::Role::MutedText);
+        }
+        QVERIFY(muted > 5);
+    }
+
+    void onlyAPanesTabRowIsEdgedBelow()
+    {
+        Window w;
+        QVERIFY(w.show());
+        using Theme::Role;
+        for (const auto &[ribbon, below] :
+             {std::pair(&w.ribbon, Role::Chrome), std::pair(&w.pane->ribbon(), Role::Border)}) {
+            const QImage row = ribbon->findChild<TabRow *>()->grab().toImage();
+            QCOMPARE(row.pixelColor(row.width() - 2, row.height() - 1), Theme::color(below));
+        }
+    }
+
+    void aLargeButtonsCaptionTakesTwoLinesBelowItsPicture()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QWidget &button = *w.widget(Delete);
+        const QImage picture = button.grab().toImage();
+        int inkedRows = 0;
+        for (int y = BarMetrics::padding + BarMetrics::largeIcon; y < picture.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < picture.width(); ++x)
+                inked = inked || picture.pixelColor(x, y) != picture.pixelColor(0, 0);
+            inkedRows += inked;
+        }
+        QVERIFY(inkedRows > button.fontMetrics().height());
     }
 
     void nothingOverlapsOrIsCutAtAnyWidth()
@@ -368,11 +467,43 @@ private slots:
         w.bars.resize(900, 700);
         QTRY_COMPARE(toolBar.height(), oneRow);
         QVERIFY(w.widget(Add)->isVisible() && w.widget(SumField)->isVisible());
-        const QImage label = w.widget(Sum)->grab().toImage();
-        int inked = 0; // a label shows its caption
-        for (int x = 0; x < label.width(); ++x)
-            inked += label.pixelColor(x, label.height() / 2) != label.pixelColor(0, 0);
-        QVERIFY(inked > 5);
+        QVERIFY(inkedAcrossTheMiddle(*w.widget(Sum)) > 5);   // a label shows its caption
+        QVERIFY(inkedAcrossTheMiddle(*w.widget(Month)) > 5); // an empty combo box its frame and arrow
+    }
+
+    void aNarrowingPageCutsNothingAndFoldsTheLastGroupFirst()
+    {
+        Window w;
+        QVERIFY(w.show());
+        // Narrowed a pixel at a time, the page first folds its last group, when it no longer fits whole.
+        int width = 900;
+        while (w.widget(Sum)->isVisible()) {
+            w.bars.resize(--width, 700);
+            QTRY_COMPARE(w.ribbon.width(), width);
+            QCOMPARE(misplacedControl(w.ribbon), nullptr);
+        }
+        QVERIFY(w.widget(Add)->isVisible() && w.widget(Grouping)->isVisible());
+    }
+
+    void theTabsKeepTheirCaptionsLongerThanTheButtonsBesideThem()
+    {
+        Window w;
+        const SmallPictures pictures(w.bars);
+        constexpr Control more[] = {small(8, "Mehr", 522)};
+        w.ribbon.addRightSideControls(more);
+        QVERIFY(w.show());
+        const auto *button = w.widget<BarButton>(8);
+        int width = 900;
+        while (button->width() == button->smallWidth(true)) {
+            for (const int id : {FirstTab, SecondTab, ThirdTab}) {
+                const auto *tab = w.widget<QAbstractButton>(id);
+                QVERIFY2(tab->width() > tab->fontMetrics().horizontalAdvance(tab->text()),
+                         qPrintable(tab->text()));
+            }
+            w.bars.resize(--width, 700);
+            QTRY_COMPARE(w.ribbon.width(), width);
+        }
+        QVERIFY(width > 220);
     }
 
     void aCollapsedGroupDropsItsControlsDown()
@@ -395,6 +526,26 @@ private slots:
         w.bars.resize(900, 700);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(w.widget(Copy)->isVisible() && !groupButton->isVisible());
+    }
+
+    void theStatusBarsStretchingPaneTakesWhatTheOthersLeave()
+    {
+        Window w;
+        StatusBar &statusBar = w.bars.statusBar();
+        for (const int width : {100, StatusBar::Stretch, 80})
+            statusBar.addPane({width, "Montag"});
+        statusBar.show();
+        QVERIFY(w.show());
+        const QImage picture = statusBar.grab().toImage();
+        QList<int> widths;
+        QList<QColor> edges; // a line divides each pane from the one before
+        for (const QWidget *pane : statusBar.findChildren<QWidget *>()) {
+            widths.append(pane->width());
+            edges.append(picture.pixelColor(pane->x(), statusBar.height() / 2));
+        }
+        QCOMPARE(widths, QList<int>({100, statusBar.width() - 180, 80}));
+        const QColor line = Theme::color(Theme::Role::ChromeHover);
+        QCOMPARE(edges, QList<QColor>({Theme::color(Theme::Role::Chrome), line, line}));
     }
 
     void screenReadersFindWhatShows()
@@ -432,10 +583,16 @@ private slots:
         QCOMPARE(button(View)->text(QAccessible::Accelerator), "");
         QCOMPARE(button(Add)->actionInterface()->actionNames(), QStringList({press, focus}));
         QCOMPARE(button(View)->actionInterface()->actionNames(), QStringList({press, showMenu, focus}));
+        QVERIFY(button(View)->state().hasPopup && !button(Add)->state().hasPopup);
+        for (const bool ticked : {true, false}) {
+            w.bars.actionTable().setChecked(Add, ticked);
+            QCOMPARE(button(Add)->state().checked, ticked);
+        }
 
         // The menu that opens is found as the button's child.
         button(View)->actionInterface()->doAction(showMenu);
         QVERIFY(openMenu());
+        QVERIFY(button(View)->state().expanded);
         QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(openMenu());
         QCOMPARE(button(View)->child(0), menu);
         QCOMPARE(button(View)->indexOfChild(menu), 0);
