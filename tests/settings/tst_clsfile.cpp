@@ -105,8 +105,9 @@ class TestClsFile : public QObject
         const QString viewer = m_home->path("bin/viewer");
         putFile(viewer, "#!/bin/sh\nprintf '%s|' \"${PWD##*/}\" \"$@\" > \"$HOME/started\"\n");
         QFile::setPermissions(viewer, QFile::ReadOwner | QFile::ExeOwner);
+        // Of the field codes only the document's own stand for something; "%%" is a percent sign.
         putFile(m_home->path(".local/share/applications/viewer.desktop"),
-                "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i\n");
+                "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i 100%%\n");
         putFile(m_home->path(".config/mimeapps.list"), "[Default Applications]\ntext/plain=viewer.desktop\n");
     }
 
@@ -467,7 +468,7 @@ private slots:
         putFile(letter, "Guten Tag");
         m_file.FilPfa(programPath(letter));
         QVERIFY(m_file.FilAusf("-x") > 32);
-        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|--view|" + letter.toUtf8() + "|-x|");
+        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|--view|" + letter.toUtf8() + "|100%|-x|");
 
         m_file.FilAnw(inHome("~\\fehlt.txt"));
         QCOMPARE(m_file.DaNam, "mein Brief.txt");
