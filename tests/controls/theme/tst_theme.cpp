@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -50,6 +51,8 @@ QWidget *widgetOfKind(const QString &kind, QWidget &parent)
         return new QLineEdit(&parent);
     if (kind == "picture box")
         return new PictureBox(&parent);
+    if (kind == "list")
+        return new QListWidget(&parent);
     auto *button = new QPushButton("OK", &parent);
     button->setCheckable(true);
     return button;
@@ -144,7 +147,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<Role>("fill");
         QTest::addColumn<Role>("outline");
-        // The colours inside and at the left edge of a check box's box, a button, a field or a picture box.
+        // The colours inside and at the left edge of a check box's box, a button, a field, a picture box or a list.
         // clang-format off
         QTest::newRow("unticked")          << "check box" << int(Idle)                << Role::Base         << Role::MutedText;
         QTest::newRow("ticked")            << "check box" << int(Ticked)              << Role::Accent       << Role::Accent;
@@ -159,6 +162,8 @@ private slots:
         QTest::newRow("focused field")     << "field"     << int(Focused)             << Role::Base         << Role::Accent;
         QTest::newRow("disabled field")    << "field"     << int(Disabled)            << Role::Panel        << Role::Border;
         QTest::newRow("picture box")       << "picture box" << int(Idle)              << Role::Shade        << Role::Border;
+        QTest::newRow("list")              << "list"      << int(Idle)                << Role::Base         << Role::Border;
+        QTest::newRow("disabled list")     << "list"      << int(Disabled)            << Role::Panel        << Role::Border;
         // clang-format on
     }
 
