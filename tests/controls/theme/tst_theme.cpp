@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<Role>("fill");
         QTest::addColumn<Role>("outline");
-        // The colours inside and at the left edge of a check box's box, a button, a field, a picture box or a list.
+        // The colours inside and at the left edge of a check box's box, a button, field, picture box or list.
         // clang-format off
         QTest::newRow("unticked")          << "check box" << int(Idle)                << Role::Base         << Role::MutedText;
         QTest::newRow("ticked")            << "check box" << int(Ticked)              << Role::Accent       << Role::Accent;
