@@ -345,16 +345,17 @@ private slots:
 
     void aFailureSaysWhatCouldNotBeDone()
     {
-        putFile(m_home->path("a/x"), "1");
+        // The name is shown as it is written, not as markup.
+        putFile(m_home->path("a/<b>x"), "1");
         QVERIFY(QDir().mkpath(m_home->path("locked")));
         QFile::setPermissions(m_home->path("locked"), QFile::ReadOwner | QFile::ExeOwner);
-        m_file.DaCop = inHome(R"(~\a\x;~\locked)");
+        m_file.DaCop = inHome(R"(~\a\<b>x;~\locked)");
         for (const auto &[operation, participle] :
              {std::pair(clsFile::Copy, "kopiert"), {clsFile::Move, "verschoben"}}) {
             MessageLog log;
             QVERIFY(!m_file.FilCop(operation));
             QCOMPARE(log.messages.size(), 1);
-            QVERIFY2(log.messages.first().contains(QString("x kann nicht %1 werden: ").arg(participle)),
+            QVERIFY2(log.messages.first().contains(QString("<b>x kann nicht %1 werden: ").arg(participle)),
                      qPrintable(log.messages.first()));
         }
         QFile::setPermissions(m_home->path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
