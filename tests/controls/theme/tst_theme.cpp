@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<Role>("fill");
         QTest::addColumn<Role>("outline");
-        // The colours inside and at the left edge of a check box's box, a button, field, picture box or list.
+        // The colours inside and at the edges of a check box's box, a button, field, picture box or list.
         // clang-format off
         QTest::newRow("unticked")          << "check box" << int(Idle)                << Role::Base         << Role::MutedText;
         QTest::newRow("ticked")            << "check box" << int(Ticked)              << Role::Accent       << Role::Accent;
@@ -194,7 +194,9 @@ private slots:
 
         const QImage part = window.grab(area).toImage();
         QCOMPARE(part.pixelColor(area.width() / 4, area.height() / 4), Theme::color(fill));
-        QCOMPARE(part.pixelColor(0, area.height() / 2), Theme::color(outline));
+        for (const QPoint edge : {QPoint(0, area.height() / 2), QPoint(area.width() - 1, area.height() / 2),
+                                  QPoint(area.width() / 4, 0), QPoint(area.width() / 4, area.height() - 1)})
+            QCOMPARE(part.pixelColor(edge), Theme::color(outline));
         if (kind == "check box") {
             const QColor onTick = part.pixelColor(area.width() / 2 - 1, area.height() / 2 + 2);
             QCOMPARE(onTick != Theme::color(fill), bool(state & Ticked));
