@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -53,6 +54,12 @@ QWidget *widgetOfKind(const QString &kind, QWidget &parent)
         return new PictureBox(&parent);
     if (kind == "list")
         return new QListWidget(&parent);
+    if (kind == "tool button") {
+        auto *button = new QToolButton(&parent);
+        button->setAutoRaise(true);
+        button->setCheckable(true);
+        return button;
+    }
     auto *button = new QPushButton("OK", &parent);
     button->setCheckable(true);
     return button;
@@ -164,6 +171,10 @@ private slots:
         QTest::newRow("picture box")       << "picture box" << int(Idle)              << Role::Shade        << Role::Border;
         QTest::newRow("list")              << "list"      << int(Idle)                << Role::Base         << Role::Border;
         QTest::newRow("disabled list")     << "list"      << int(Disabled)            << Role::Panel        << Role::Border;
+        QTest::newRow("idle tool button")  << "tool button" << int(Idle)              << Role::Window       << Role::Window;
+        QTest::newRow("hovered tool button") << "tool button" << int(Hovered)         << Role::Hover        << Role::Hover;
+        QTest::newRow("pressed tool button") << "tool button" << int(Pressed)         << Role::Pressed      << Role::Pressed;
+        QTest::newRow("ticked tool button") << "tool button" << int(Ticked)           << Role::Checked      << Role::Checked;
         // clang-format on
     }
 
