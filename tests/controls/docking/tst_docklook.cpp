@@ -201,8 +201,13 @@ private slots:
         Desk desk(autoHidden, extent, size);
         QVERIFY(desk.open());
         QStringList toolTips;
-        for (const DockTab *tab : desk.tabs())
+        for (const DockTab *tab : desk.tabs()) {
             toolTips << tab->toolTip();
+            // A tab that shows its whole title has room for it beside its picture.
+            const int length = std::max(tab->width(), tab->height());
+            if (tab->toolTip().isEmpty())
+                QVERIFY(length > 24 + tab->fontMetrics().horizontalAdvance(tab->text()));
+        }
         QTEST(toolTips, "toolTips");
     }
 };
