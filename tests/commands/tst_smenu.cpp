@@ -4,12 +4,14 @@
 #include "controls/images/imagemanager.h"
 #include "platform/paths.h"
 #include "settings/basreg.h"
+#include "settings/helpers.h"
 #include "settings/settingsreader.h"
 #include "state/state.h"
 #include "support/bars.h"
 #include "support/testing.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -1019,8 +1021,12 @@ void TestSMenu::aMissingStripSparesTheRest()
     QVERIFY(QDir(surface.home.path()).mkdir("Skins"));
     const QString onlyStrip = "Skins/IC_32_180_AL.png";
     QVERIFY(QFile::copy(builtProgramFolder() + '/' + onlyStrip, surface.home.path(onlyStrip)));
+    surface.state.blnGlDbug = true;
+    MessageLog log;
     surface.build();
 
+    // Each missing strip is reported as a file not found.
+    QCOMPARE(log.messages.filter(QRegularExpression(R"(^SMenu 53: .*\.png: )")).size(), 5);
     QVERIFY(surface.bars.control(73112).icon().isNull());
     QVERIFY(!isBlank(pictureOf(surface.bars.control(73101).icon())));
     QCOMPARE(surface.bars.toolBar("ID_ABC")->controls().size(), 30);

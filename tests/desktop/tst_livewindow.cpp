@@ -71,6 +71,11 @@ private slots:
 
     void screenSaverComesBackWithItsDelay()
     {
+        // Switched on while it has been off since before the program started, it gets the server's own delay.
+        outputOf("xset s 0 45");
+        clsFenster::FenSrc(true);
+        QVERIFY(outputOf("xset q").contains("timeout: 600 cycle: 45"));
+
         outputOf("xset s 123 45");
         clsFenster::FenSrc(false);
         QVERIFY(outputOf("xset q").contains("timeout: 0 cycle: 45"));

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStringEncoder>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <csignal>
@@ -30,12 +31,20 @@ private:
     QTimer m_timer;
 };
 
-/// Closes message boxes, and notes each as "title: text".
+/// The text of \a box as the user reads it.
+inline QString shownText(const QMessageBox &box)
+{
+    const bool markup = box.textFormat() == Qt::RichText
+                        || (box.textFormat() == Qt::AutoText && Qt::mightBeRichText(box.text()));
+    return markup ? QTextDocumentFragment::fromHtml(box.text()).toPlainText() : box.text();
+}
+
+/// Closes message boxes, and notes each as "title: text" as the user reads it.
 struct MessageLog
 {
     QStringList messages;
     DialogUser user{[this](QDialog &dialog) {
-        messages.append(dialog.windowTitle() + ": " + dynamic_cast<QMessageBox &>(dialog).text());
+        messages.append(dialog.windowTitle() + ": " + shownText(dynamic_cast<QMessageBox &>(dialog)));
         dialog.accept();
     }};
 };

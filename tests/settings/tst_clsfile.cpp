@@ -105,8 +105,9 @@ class TestClsFile : public QObject
         const QString viewer = m_home->path("bin/viewer");
         putFile(viewer, "#!/bin/sh\nprintf '%s|' \"${PWD##*/}\" \"$@\" > \"$HOME/started\"\n");
         QFile::setPermissions(viewer, QFile::ReadOwner | QFile::ExeOwner);
+        // Of the field codes only the document's own stand for something; "%%" is a percent sign.
         putFile(m_home->path(".local/share/applications/viewer.desktop"),
-                "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i\n");
+                "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i 100%%\n");
         putFile(m_home->path(".config/mimeapps.list"), "[Default Applications]\ntext/plain=viewer.desktop\n");
     }
 
@@ -344,16 +345,17 @@ private slots:
 
     void aFailureSaysWhatCouldNotBeDone()
     {
-        putFile(m_home->path("a/x"), "1");
+        // The name is shown as it is written, not as markup.
+        putFile(m_home->path("a/<b>x"), "1");
         QVERIFY(QDir().mkpath(m_home->path("locked")));
         QFile::setPermissions(m_home->path("locked"), QFile::ReadOwner | QFile::ExeOwner);
-        m_file.DaCop = inHome(R"(~\a\x;~\locked)");
+        m_file.DaCop = inHome(R"(~\a\<b>x;~\locked)");
         for (const auto &[operation, participle] :
              {std::pair(clsFile::Copy, "kopiert"), {clsFile::Move, "verschoben"}}) {
             MessageLog log;
             QVERIFY(!m_file.FilCop(operation));
             QCOMPARE(log.messages.size(), 1);
-            QVERIFY2(log.messages.first().contains(QString("x kann nicht %1 werden: ").arg(participle)),
+            QVERIFY2(log.messages.first().contains(QString("<b>x kann nicht %1 werden: ").arg(participle)),
                      qPrintable(log.messages.first()));
         }
         QFile::setPermissions(m_home->path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -467,7 +469,7 @@ private slots:
         putFile(letter, "Guten Tag");
         m_file.FilPfa(programPath(letter));
         QVERIFY(m_file.FilAusf("-x") > 32);
-        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|--view|" + letter.toUtf8() + "|-x|");
+        QTRY_COMPARE(bytesOf(m_home->path("started")), "Documents|--view|" + letter.toUtf8() + "|100%|-x|");
 
         m_file.FilAnw(inHome("~\\fehlt.txt"));
         QCOMPARE(m_file.DaNam, "mein Brief.txt");

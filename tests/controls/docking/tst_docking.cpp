@@ -598,6 +598,7 @@ private slots:
         QTest::newRow("no such side") << "(side.):2" << "\\1:4" << true;
         QTest::newRow("negative size") << ":380" << ":-380" << true;
         QTest::newRow("size beyond int") << ":380" << ":1e30" << true;
+        QTest::newRow("unknown option") << "(options.):0" << "\\1:64" << true;
         QTest::newRow("absurd options") << "(options.):0" << "\\1:2147483647" << true;
         QTest::newRow("a pane twice") << "(id.):8" << "\\1:1" << true;
         QTest::newRow("largest sizes") << "(width.|height.):\\d+" << "\\1:2147483647" << false;

@@ -1,5 +1,6 @@
 #include "controls/docking/dockingmanager.h"
 #include "controls/docking/docktab.h"
+#include "controls/docking/panecaption.h"
 #include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "support/testing.h"
@@ -129,6 +130,22 @@ private slots:
         }
     }
 
+    /// The close button ends the caption, the pin stands beside it, and both are as tall as the caption.
+    void captionButtonsStandAtItsRightEnd()
+    {
+        Desk desk(false, 300, {900, 600});
+        QVERIFY(desk.open());
+        const QRect caption = desk.place(desk.findChild<PaneCaption *>());
+        const QRect close = desk.place(desk.findChild<QWidget *>("close"));
+        const QRect pin = desk.place(desk.findChild<QWidget *>("pin"));
+        for (const QRect &button : {close, pin})
+            QCOMPARE(button.size(), QSize(caption.height(), caption.height()));
+        QCOMPARE(close.top(), caption.top());
+        QCOMPARE(pin.top(), caption.top());
+        QVERIFY(close.right() <= caption.right() && caption.right() - close.right() < close.width() / 4);
+        QCOMPARE(pin.right() + 1, close.left());
+    }
+
     void tabsShowWhichPaneIsInSight_data()
     {
         QTest::addColumn<bool>("autoHidden");
@@ -203,8 +220,13 @@ private slots:
         Desk desk(autoHidden, extent, size);
         QVERIFY(desk.open());
         QStringList toolTips;
-        for (const DockTab *tab : desk.tabs())
+        for (const DockTab *tab : desk.tabs()) {
             toolTips << tab->toolTip();
+            // A tab that shows its whole title has room for it beside its picture.
+            const int length = std::max(tab->width(), tab->height());
+            if (tab->toolTip().isEmpty())
+                QVERIFY(length > 24 + tab->fontMetrics().horizontalAdvance(tab->text()));
+        }
         QTEST(toolTips, "toolTips");
     }
 };

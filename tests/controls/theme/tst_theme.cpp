@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -50,6 +52,14 @@ QWidget *widgetOfKind(const QString &kind, QWidget &parent)
         return new QLineEdit(&parent);
     if (kind == "picture box")
         return new PictureBox(&parent);
+    if (kind == "list")
+        return new QListWidget(&parent);
+    if (kind == "tool button") {
+        auto *button = new QToolButton(&parent);
+        button->setAutoRaise(true);
+        button->setCheckable(true);
+        return button;
+    }
     auto *button = new QPushButton("OK", &parent);
     button->setCheckable(true);
     return button;
@@ -144,7 +154,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<Role>("fill");
         QTest::addColumn<Role>("outline");
-        // The colours inside and at the left edge of a check box's box, a button, a field or a picture box.
+        // The colours inside and at the edges of a check box's box, a button, field, picture box or list.
         // clang-format off
         QTest::newRow("unticked")          << "check box" << int(Idle)                << Role::Base         << Role::MutedText;
         QTest::newRow("ticked")            << "check box" << int(Ticked)              << Role::Accent       << Role::Accent;
@@ -159,6 +169,12 @@ private slots:
         QTest::newRow("focused field")     << "field"     << int(Focused)             << Role::Base         << Role::Accent;
         QTest::newRow("disabled field")    << "field"     << int(Disabled)            << Role::Panel        << Role::Border;
         QTest::newRow("picture box")       << "picture box" << int(Idle)              << Role::Shade        << Role::Border;
+        QTest::newRow("list")              << "list"      << int(Idle)                << Role::Base         << Role::Border;
+        QTest::newRow("disabled list")     << "list"      << int(Disabled)            << Role::Panel        << Role::Border;
+        QTest::newRow("idle tool button")  << "tool button" << int(Idle)              << Role::Window       << Role::Window;
+        QTest::newRow("hovered tool button") << "tool button" << int(Hovered)         << Role::Hover        << Role::Hover;
+        QTest::newRow("pressed tool button") << "tool button" << int(Pressed)         << Role::Pressed      << Role::Pressed;
+        QTest::newRow("ticked tool button") << "tool button" << int(Ticked)           << Role::Checked      << Role::Checked;
         // clang-format on
     }
 
@@ -189,7 +205,9 @@ private slots:
 
         const QImage part = window.grab(area).toImage();
         QCOMPARE(part.pixelColor(area.width() / 4, area.height() / 4), Theme::color(fill));
-        QCOMPARE(part.pixelColor(0, area.height() / 2), Theme::color(outline));
+        for (const QPoint edge : {QPoint(0, area.height() / 2), QPoint(area.width() - 1, area.height() / 2),
+                                  QPoint(area.width() / 4, 0), QPoint(area.width() / 4, area.height() - 1)})
+            QCOMPARE(part.pixelColor(edge), Theme::color(outline));
         if (kind == "check box") {
             const QColor onTick = part.pixelColor(area.width() / 2 - 1, area.height() / 2 + 2);
             QCOMPARE(onTick != Theme::color(fill), bool(state & Ticked));
