@@ -366,6 +366,29 @@ private slots:
         QVERIFY(window.mainArea->width() > window.repCont6->width());
     }
 
+    void theWorkspaceShowsWhereNoControlCoversIt()
+    {
+        RunningProgram program;
+        frmMain &window = program.window();
+        // As the window shows it, with what lies behind.
+        const auto colourAt = [&window](const QWidget *widget, QPoint point) {
+            return window.grab({widget->mapTo(&window, point), QSize(1, 1)}).toImage().pixelColor(0, 0);
+        };
+        program.goTo(TabId::Uebersicht);
+        QCOMPARE(colourAt(window.mainArea, window.mainArea->rect().center()),
+                 Theme::color(Theme::Role::Workspace));
+
+        // The frames fill their own background, and those that fill the area take all of it.
+        program.goTo(TabId::Patientenrechnung);
+        QCOMPARE(colourAt(window.frmRahm2, {2, 2}), window.frmRahm2->palette().color(QPalette::Window));
+        QVERIFY(window.frmRahm2->palette().color(QPalette::Window) != Theme::color(Theme::Role::Workspace));
+        for (const auto &[view, frame] :
+             {std::pair(TabId::Dokumente, window.frmRahm3), {TabId::Belege, window.frmRahm4}}) {
+            program.goTo(view);
+            QCOMPARE(frame->geometry(), window.mainArea->rect());
+        }
+    }
+
     void moduleSwitchSetsUpTheColumnsAgain()
     {
         RunningProgram program({{"System", "LasTa4", "9141"}});
