@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 
 Q_DECLARE_METATYPE(CalendarKind)
@@ -125,12 +126,21 @@ private slots:
 
     void fontsColoursAndTexts()
     {
-        Program program({"Layout/FntGro=11", "Layout/KraGro=14", "Layout/FntFar=65280", "Layout/KraZei=3"});
+        // A family that the machine has, other than the one that every font falls back on.
+        const QStringList families = QFontDatabase::families();
+        const auto other = std::ranges::find_if(families, [](const QString &family) {
+            return family.compare(QGuiApplication::font().family(), Qt::CaseInsensitive) != 0;
+        });
+        if (other == families.end())
+            QSKIP("Needs a second font family");
+        Program program({"Layout/FntGro=11", "Layout/KraGro=14", "Layout/FntFar=65280", "Layout/KraZei=3",
+                         "Layout/FntNam=" + *other});
         program.state.blnKraEdi = true;
         SInit(program.state, program.controls);
 
         for (const ListView *list : program.six + QList{&program.records}) {
             QCOMPARE(list->font().pointSize(), list == &program.records ? 14 : 11);
+            QCOMPARE(list->font().family() == *other, list != &program.records);
             QCOMPARE(list->textColor(), QColor(0, 255, 0));
             QCOMPARE(list->previewLineCount(), 3);
         }
