@@ -1,6 +1,8 @@
 #include "controls/theme/colorscheme.h"
 #include "runningprogram.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// A setting read at start, and the commands that it alone ticks.
@@ -185,6 +187,20 @@ private slots:
         program.restart();
         QCOMPARE(ticked(program, schemes), QList{id});
         QCOMPARE(shownColours(), colours);
+    }
+
+    void aSchemeThatCannotBeKeptIsStillShownAndReported()
+    {
+        RunningProgram program;
+        const QString folder = QFileInfo(hostPath(program.state().strIniPfa)).path();
+        const QFile::Permissions usual = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, usual); });
+
+        execute(program, 2310);
+        QCOMPARE(program.messages.filter(QRegularExpression("^SLayo \\d+$")).size(), 1);
+        QCOMPARE(ticked(program, schemes), QList{2310});
+        QCOMPARE(shownColours(), schemeColours("Aqua", "Aqua"));
     }
 };
 
