@@ -4,6 +4,7 @@
 #include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "platform/propertiesdialog.h"
+#include "platform/system.h"
 #include "platform/wholefile.h"
 #include "support/files.h"
 #include "support/testing.h"
@@ -13,7 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -167,6 +171,28 @@ private slots:
         QCOMPARE(hostPath(programPath(home.path("a\\b")) + "\\C"), home.path("a\\b/c"));
         QCOMPARE(hostPath({}), QString());
         QCOMPARE(hostPath(programFolder() + '\\' + programName()), QCoreApplication::applicationFilePath());
+    }
+
+    void theBootPartitionIsNoDisk()
+    {
+        // A folder of a disk, mounted where the boot partition goes, in a world of mounts of its own.
+        constexpr int cannotMount = 100;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0
+                || ::mount(qPrintable(QCoreApplication::applicationDirPath()), "/boot", nullptr, MS_BIND,
+                           nullptr)
+                       != 0)
+                _exit(cannotMount);
+            const QList<Drive> all = drives();
+            const auto boot = std::ranges::find(all, QString("\\boot\\"), &Drive::root);
+            _exit(boot == all.end() ? cannotMount + 1 : boot->kind);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WEXITSTATUS(status) == cannotMount)
+            QSKIP("This system lets no test mount a folder");
+        QCOMPARE(WEXITSTATUS(status), Drive::Other);
     }
 
     void endRequestsWaitUntilTheyArePassedOn()

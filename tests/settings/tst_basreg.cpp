@@ -389,11 +389,18 @@ private slots:
     {
         const QByteArray old = "[S]\nK=1\n;" + QByteArray(2000, 'x');
         putFile(m_path, old);
+        const auto openFiles = [] {
+            return QDir("/proc/self/fd")
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                .size();
+        };
         const auto writeIsRefused = [&] {
+            const qsizetype opened = openFiles();
             QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, "S", "K", "2"));
             QCOMPARE(IniReSt(m_file, "S", "K"), "1");
             QCOMPARE(bytesOf(m_path), old);
             QCOMPARE(QFileInfo(m_path).dir().entryList(QDir::Files | QDir::Hidden), {"test.ini"});
+            QCOMPARE(openFiles(), opened); // A refused write keeps no file open.
         };
 
         expectOneWarning();

@@ -1,6 +1,7 @@
 #include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/calendar/drawing.h"
+#include "drawntext.h"
 #include "gestures.h"
 #include "support/interruptions.h"
 #include "support/repaints.h"
@@ -120,6 +121,16 @@ private slots:
             if (button->toolTip().isEmpty())
                 QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
         }
+        // The month's name stays bold and shrinks to stand between the arrows.
+        int arrows = 0;
+        for (const QAbstractButton *button : picker.findChildren<QAbstractButton *>())
+            arrows += button->toolTip().isEmpty() ? 0 : button->width();
+        QList<DrawnText> titles = drawnTexts(picker);
+        titles.removeIf([](const DrawnText &drawn) { return !drawn.text.endsWith("2020"); });
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(titles[0].font.bold());
+        QVERIFY(QFontMetrics(titles[0].font).horizontalAdvance(titles[0].text) <= picker.width() - arrows);
+
         // No number touches its neighbour.
         const QImage image = picker.grab().toImage();
         const QRect cell = picker.dayRect(march(25));
