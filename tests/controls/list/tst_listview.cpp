@@ -440,6 +440,13 @@ private slots:
         list.setPreviewVisible(true);
         QVERIFY(height(1) > 2 * line);
         QCOMPARE(height(2), line);
+
+        // A long preview shows three lines unless told otherwise.
+        const int previewed = height(1);
+        list.setPreviewLineCount(4);
+        QVERIFY(height(1) > previewed);
+        list.setPreviewLineCount(3);
+        QCOMPARE(height(1), previewed);
     }
 
     void theLastLineOfAPreviewIsPaintedWhole()
