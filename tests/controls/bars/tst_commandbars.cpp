@@ -8,6 +8,7 @@
 #include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
+#include "support/repaints.h"
 #include "support/testing.h"
 
 #include <QAbstractButton>
@@ -516,10 +517,14 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(groupButton, Qt::LeftButton);
             QVERIFY(w.widget(Copy)->isVisible());
+            const Repaints opened(*groupButton);
+            QTRY_VERIFY(!opened.region.isEmpty());
+            const Repaints repaints(*groupButton);
             w.click(Copy);
             QVERIFY(!QApplication::activePopupWidget());
             QCOMPARE(w.takeReported(), {Copy});
             QCOMPARE(groupButton->dropDown(), nullptr); // nor does the button look pressed
+            QTRY_VERIFY((QRegion(groupButton->rect()) - repaints.region).isEmpty());
         }
 
         QTest::mouseClick(groupButton, Qt::LeftButton);

@@ -1,10 +1,12 @@
 #include "controls/docking/dockingmanager.h"
+#include "controls/docking/docksplitter.h"
 #include "controls/docking/docktab.h"
 #include "controls/docking/panecaption.h"
 #include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "support/testing.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTemporaryFile>
 
@@ -130,6 +132,35 @@ private slots:
         }
     }
 
+    void captionButtonsSayWhatTheyDo_data()
+    {
+        QTest::addColumn<bool>("autoHidden");
+        QTest::addColumn<QString>("pin");
+        QTest::newRow("pinned") << false << "Automatisch ausblenden";
+        QTest::newRow("slid out") << true << "Anheften";
+    }
+
+    /// Screen readers and tooltips name what each button does, and the pin's name follows the state.
+    void captionButtonsSayWhatTheyDo()
+    {
+        QFETCH(bool, autoHidden);
+        QFETCH(QString, pin);
+        Desk desk(autoHidden, 300, {900, 600});
+        QVERIFY(desk.open());
+        if (autoHidden) {
+            QTest::mouseClick(desk.windowHandle(), Qt::LeftButton, {},
+                              desk.place(desk.tabs().first()).center());
+            QTRY_VERIFY(desk.pane(1).widget()->isVisible());
+        }
+        const std::pair<const char *, QString> buttons[] = {{"pin", pin}, {"close", "Schließen"}};
+        for (const auto &[name, text] : buttons) {
+            QWidget *button = desk.findChild<QWidget *>(name);
+            QVERIFY2(button->isVisible(), name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), text);
+            QCOMPARE(button->toolTip(), text);
+        }
+    }
+
     /// The close button ends the caption, the pin stands beside it, and both are as tall as the caption.
     void captionButtonsStandAtItsRightEnd()
     {
@@ -196,6 +227,37 @@ private slots:
         QCOMPARE(desk.commonest(markerLine), Theme::color(marker));
         const QColor edge = desk.commonest(bandOf(place, opposite(side), 1));
         QCOMPARE(edge, Theme::color(state == "focused" ? Role::Accent : face));
+    }
+
+    void aSplitterShowsWhatIsDoneWithIt_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<Role>("face");
+        QTest::newRow("idle") << "" << Role::Window;
+        QTest::newRow("hovered") << "hovered" << Role::Pressed;
+        QTest::newRow("focused") << "focused" << Role::Accent;
+        QTest::newRow("dragged") << "dragged" << Role::Accent;
+    }
+
+    void aSplitterShowsWhatIsDoneWithIt()
+    {
+        QFETCH(QString, state);
+        QFETCH(Role, face);
+        Desk desk(false, 300, {900, 600});
+        QVERIFY(desk.open());
+        DockSplitter *const splitter = desk.findChild<DockSplitter *>();
+        QVERIFY(splitter->isVisible());
+        const QPoint middle = desk.place(splitter).center();
+        if (state == "focused")
+            splitter->setFocus(Qt::TabFocusReason);
+        desk.moveTo(state == "hovered" || state == "dragged" ? middle : desk.away());
+        if (state == "dragged") {
+            QTest::mousePress(desk.windowHandle(), Qt::LeftButton, {}, middle);
+            desk.moveTo(middle - QPoint(20, 0));
+        }
+        QCOMPARE(desk.commonest(desk.place(splitter)), Theme::color(face));
+        if (state == "dragged")
+            QTest::mouseRelease(desk.windowHandle(), Qt::LeftButton, {}, middle - QPoint(20, 0));
     }
 
     void tabsWithoutTitleHaveItAsToolTip_data()

@@ -1,9 +1,11 @@
 #include "controls/images/imagemanager.h"
+#include "controls/list/listheader.h"
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "support/interruptions.h"
+#include "support/repaints.h"
 #include "support/testing.h"
 
 #include <QAccessible>
@@ -335,6 +337,20 @@ private slots:
         QCOMPARE(moved.size(), 3);
     }
 
+    /// The hint in the empty group-by box makes way for a grouping column and returns when it leaves.
+    void theGroupByBoxRepaintsWhenTheGroupingChanges()
+    {
+        Fixture list;
+        list.setGroupByBoxVisible(true);
+        QWidget &header = *list.findChild<ListHeader *>();
+        const QString ungrouped = list.layoutText();
+        for (const QString &layout : {QString(ungrouped).replace(";;;", ";2:0;;"), ungrouped}) {
+            const Repaints repaints(header);
+            QVERIFY(list.loadLayoutText(layout));
+            QTRY_VERIFY2((QRegion(header.rect()) - repaints.region).isEmpty(), qPrintable(layout));
+        }
+    }
+
     void aGroupingColumnMovesWithinTheGroupByBox()
     {
         Fixture list;
@@ -424,6 +440,13 @@ private slots:
         list.setPreviewVisible(true);
         QVERIFY(height(1) > 2 * line);
         QCOMPARE(height(2), line);
+
+        // A long preview shows three lines unless told otherwise.
+        const int previewed = height(1);
+        list.setPreviewLineCount(4);
+        QVERIFY(height(1) > previewed);
+        list.setPreviewLineCount(3);
+        QCOMPARE(height(1), previewed);
     }
 
     void theLastLineOfAPreviewIsPaintedWhole()
