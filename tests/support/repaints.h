@@ -16,5 +16,8 @@ struct Repaints : QObject
         return false;
     }
 
+    /// Whether all of \a rect has been painted anew. QRegion::contains() would already say so for a part.
+    bool covers(const QRect &rect) const { return (QRegion(rect) - region).isEmpty(); }
+
     QRegion region;
 };

@@ -267,7 +267,7 @@ private slots:
         clickButton(picker, "Markiere Keine");
         QVERIFY(picker.selectedDays().isEmpty());
         QCOMPARE(changes.size(), 2);
-        QTRY_VERIFY(repaints.region.contains(picker.dayRect(QDate::currentDate())));
+        QTRY_VERIFY(repaints.covers(picker.dayRect(QDate::currentDate())));
     }
 
     void tabReachesEveryButton()

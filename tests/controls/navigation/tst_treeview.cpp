@@ -59,7 +59,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
         const Repaints repaints(*tree.viewport());
         tree.setDropHighlight("P01");
-        QTRY_VERIFY(repaints.region.contains(tree.visualItemRect(tree.topLevelItem(0))));
+        QTRY_VERIFY(repaints.covers(tree.visualItemRect(tree.topLevelItem(0))));
         const auto [corner, inside] = look(0);
         QCOMPARE(corner, Theme::color(Theme::Role::Accent));
         QVERIFY(inside != plain.second && inside != corner);
