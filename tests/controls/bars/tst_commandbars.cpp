@@ -524,7 +524,7 @@ private slots:
             QVERIFY(!QApplication::activePopupWidget());
             QCOMPARE(w.takeReported(), {Copy});
             QCOMPARE(groupButton->dropDown(), nullptr); // nor does the button look pressed
-            QTRY_VERIFY((QRegion(groupButton->rect()) - repaints.region).isEmpty());
+            QTRY_VERIFY(repaints.covers(groupButton->rect()));
         }
 
         QTest::mouseClick(groupButton, Qt::LeftButton);

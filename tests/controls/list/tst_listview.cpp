@@ -347,7 +347,7 @@ private slots:
         for (const QString &layout : {QString(ungrouped).replace(";;;", ";2:0;;"), ungrouped}) {
             const Repaints repaints(header);
             QVERIFY(list.loadLayoutText(layout));
-            QTRY_VERIFY2((QRegion(header.rect()) - repaints.region).isEmpty(), qPrintable(layout));
+            QTRY_VERIFY2(repaints.covers(header.rect()), qPrintable(layout));
         }
     }
 
