@@ -6,8 +6,10 @@
 #include "controls/basic/updown.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/images/imagemanager.h"
+#include "controls/list/listview.h"
 #include "controls/navigation/navigationbar.h"
 #include "controls/navigation/treeview.h"
+#include "lists/lists.h"
 #include "platform/conversions.h"
 #include "shell/frames.h"
 #include "shell/frmdptask.h"
@@ -221,6 +223,26 @@ private slots:
         QCOMPARE(program.moduleItem(ShtId::Finanz)->toolTip(), "Rechnungen");
         QCOMPARE(program.moduleItem(ShtId::Labor)->toolTip(), "");
         QCOMPARE(program.forms().navigationPane().shtCut01->accessibleName(), "Module");
+    }
+
+    void screenReadersNameEachList()
+    {
+        RunningProgram program;
+        const Lists lists = program.forms().lists();
+        const std::pair<ListId, QString> names[] = {
+            {ListId::repCont1, "Posten, Buchungen oder Termine"},
+            {ListId::repCont2, "Adressen"},
+            {ListId::repCont3, "Rechnungen des Patienten"},
+            {ListId::repCont4, "Rechnungen"},
+            {ListId::repCont5, "Belege, Berichte oder Aufträge"},
+            {ListId::repCont6, "Einträge"},
+            {ListId::repCont8, "Katalog"},
+        };
+        for (const auto &[list, name] : names) {
+            const auto *table = lists[list].findChild<QAbstractItemView *>();
+            QVERIFY(table);
+            QCOMPARE(table->accessibleName(), name);
+        }
     }
 
     void monthPickerStartsThirtyDaysBackIfThereIsRoom()

@@ -55,7 +55,7 @@ constexpr Control insertMenu[] = {small(Permanent, "Als Dauerdiagnose")};
 constexpr Control inserting[] = {large(Insert, "Diagnose &Texte", 0).split(insertMenu)};
 constexpr Control searching[] = {
     comboBox(Template, 140, "Vorlage wählen...").withDropDown(3, 320), small(5, "Favoriten"),
-    edit(6, 140).beginningGroup(), small(Lines, "Zeilen")};
+    edit(6, 140, "Suchbegriff...").beginningGroup(), small(Lines, "Zeilen")};
 constexpr Group firstGroups[] = {{10, "Bearbeiten", editing}, {11, "Ansicht", options}, {12, "Salden", balances}};
 constexpr Group secondGroups[] = {{20, "Einfügen", inserting}, {21, "Suchen", searching, Flow::Rows}, {22, "Leer"}};
 

@@ -120,6 +120,8 @@ private slots:
         w.bars.toolBar("ID_Suche")->show();
         QCOMPARE(w.widget<QComboBox>(Template)->currentText(), "Quittung");
         QCOMPARE(w.widget<QLineEdit>(SearchField)->text(), "Meier");
+        QCOMPARE(w.widget<QComboBox>(Template)->placeholderText(), "Vorlage wählen...");
+        QCOMPARE(w.widget<QLineEdit>(6)->placeholderText(), "Suchbegriff...");
         QVERIFY(!w.widget(Lines)->isEnabled());
 
         const qsizetype objects = w.bars.findChildren<QObject *>().size();

@@ -423,17 +423,23 @@ private slots:
                                   appointment(2, 11, {9, 30}, 0), appointment(4, 12, {12, 0}, 36 * 60),
                                   appointment(5, 90, {9, 0}, 60)});
 
-        // The fourth ends at midnight, and so lies on two days.
+        // The fourth ends at midnight, and so lies on two days. A day's appointments go down in the order of
+        // their start.
         QList<int> hits;
+        QList<QDate> days;
         const QList<DateGrid::Item> entries = calendar.itemsOf(QAccessible::ListItem);
-        for (const DateGrid::Item &entry : entries) {
-            hits << calendar.hitTest(entry.rect.center()).appointment.value_or(0);
-            const auto overlaps = [&](const DateGrid::Item &other) {
-                return other.rect.intersects(entry.rect);
-            };
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QRect rect = entries[i].rect;
+            const CalendarHit hit = calendar.hitTest(rect.center());
+            hits << hit.appointment.value_or(0);
+            days << (hit.slot ? hit.slot->day : QDate());
+            if (i > 0 && days[i] == days[i - 1])
+                QVERIFY(rect.top() > entries[i - 1].rect.top());
+            const auto overlaps = [&](const DateGrid::Item &other) { return other.rect.intersects(rect); };
             QCOMPARE(std::ranges::count_if(entries, overlaps), 1);
         }
         QCOMPARE(hits, QList({1, 2, 3, 4, 4}));
+        QCOMPARE(days, QList({march(11), march(11), march(11), march(12), march(13)}));
         QVERIFY(!calendar.hitTest(calendar.at(slot(10, 9))).appointment);
     }
 
