@@ -157,6 +157,18 @@ private slots:
         program.goTo(TabId::Belege);
         PrintedFormFrame &frame = *program.window().frmRahm4;
         const int fields = frame.txtReTex->y();
+        // Each caption stands above its field, and nothing covers another.
+        const QList<QWidget *> parts = frame.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *part : parts) {
+            if (const auto *label = qobject_cast<const QLabel *>(part)) {
+                QCOMPARE(label->buddy()->x(), label->x());
+                QVERIFY(label->buddy()->y() > label->geometry().bottom());
+            }
+            const auto covers = [&](const QWidget *other) {
+                return other->geometry().intersects(part->geometry());
+            };
+            QCOMPARE(std::ranges::count_if(parts, covers), 1);
+        }
         for (const int height : {frame.height(), fields + 30}) {
             frame.resize(frame.width(), height);
             QCoreApplication::processEvents();
@@ -319,6 +331,8 @@ private slots:
         form.show();
         QCOMPARE(form.txtDeta4->geometry(), QRect(3, 137, 194, 100));
         QCOMPARE(form.txtDeta2->geometry(), QRect(3, 238, 194, 96));
+        QCOMPARE(form.picBild1->geometry(), QRect(3, 3, 93, 93));
+        QCOMPARE(form.picBild2->geometry(), form.picBild1->geometry());
         form.resize(100, 100);
         QTRY_COMPARE(form.txtDeta2->height(), 0);
         QCOMPARE(form.lblDeta5->width(), 0);
