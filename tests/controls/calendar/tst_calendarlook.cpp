@@ -3,7 +3,7 @@
 #include "controls/calendar/monthsheet.h"
 #include "controls/calendar/weeksheet.h"
 #include "controls/theme/theme.h"
-#include "drawntext.h"
+#include "support/drawntext.h"
 #include "support/testing.h"
 
 #include <QPainter>

@@ -4,6 +4,7 @@
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
+#include "support/drawntext.h"
 #include "support/interruptions.h"
 #include "support/repaints.h"
 #include "support/testing.h"
@@ -542,6 +543,27 @@ private slots:
             }
         }
         QVERIFY(red > 0);
+    }
+
+    void itemsAreWrittenInTheColourOfTheirStyleOrOfTheList()
+    {
+        Fixture list;
+        const auto colours = [&list](const QString &text) {
+            QList<QColor> found;
+            for (const DrawnText &drawn : drawnTexts(list)) {
+                if (drawn.text == text)
+                    found << drawn.color;
+            }
+            return found;
+        };
+        QCOMPARE(colours("Bonn"), {Theme::color(Theme::Role::Text)});
+        list.setTextColor(Qt::darkGreen);
+        list.setItemStyler([](const ListRow &row, int item, ItemStyle &style) {
+            if (row.index == 1 && item == Town)
+                style.fore = Qt::red;
+        });
+        QCOMPARE(colours("Bonn"), {QColor(Qt::red)});
+        QCOMPARE(colours("Ulm"), QList<QColor>(2, Qt::darkGreen));
     }
 
     void aTickedFlagShowsThePictureOfItsHeader()
