@@ -333,6 +333,9 @@ private slots:
         QCOMPARE(form.txtDeta2->geometry(), QRect(3, 238, 194, 96));
         QCOMPARE(form.picBild1->geometry(), QRect(3, 3, 93, 93));
         QCOMPARE(form.picBild2->geometry(), form.picBild1->geometry());
+        // The patient's details begin at the top left, and break where the line ends.
+        QCOMPARE(form.lblDeta5->alignment(), Qt::AlignTop | Qt::AlignLeft);
+        QVERIFY(form.lblDeta5->wordWrap());
         form.resize(100, 100);
         QTRY_COMPARE(form.txtDeta2->height(), 0);
         QCOMPARE(form.lblDeta5->width(), 0);
