@@ -141,6 +141,7 @@ private slots:
         RunningProgram program;
         program.goTo(TabId::Belege);
         const PrintedFormFrame &frame = *program.window().frmRahm4;
+        QCOMPARE(frame.txtSumme->alignment(), Qt::AlignRight);
         QCOMPARE(enter(*frame.txtSumme, "1234567,89", Qt::Key_Return), "1.234.567,89");
         QVERIFY(frame.txtReTex->hasFocus());
         QCOMPARE(enter(*frame.txtSumme, "viel"), "0,00");
@@ -149,6 +150,19 @@ private slots:
             QCOMPARE(field->cursorPosition(), 0);
             QCOMPARE(enter(*field, "31.2.24"), "31.2.24");
         }
+    }
+
+    void invoiceTotalsAreShownNotEntered()
+    {
+        RunningProgram program;
+        QStringList captions;
+        for (const QLineEdit *total : program.window().frmRahm2->findChildren<QLineEdit *>()) {
+            captions << total->accessibleName();
+            QVERIFY(total->isReadOnly());
+            QCOMPARE(total->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(total->alignment(), Qt::AlignRight);
+        }
+        QCOMPARE(captions, QStringList({"Gesamt", "Differenz", "Anzahlungen"}));
     }
 
     void thePrintedFormsTextGivesWayInALowFrame()
