@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(program.forms().navigationPane().shtCut01->accessibleName(), "Module");
     }
 
-    void screenReadersNameEachList()
+    void screenReadersNameEachListAndTree()
     {
         RunningProgram program;
         const Lists lists = program.forms().lists();
@@ -269,6 +269,8 @@ private slots:
             QVERIFY(table);
             QCOMPARE(table->accessibleName(), name);
         }
+        QCOMPARE(program.forms().adresse().trvList1->accessibleName(), "Adressgruppen");
+        QCOMPARE(program.forms().kataloge().trvList2->accessibleName(), "Kataloggruppen");
     }
 
     void monthPickerStartsThirtyDaysBackIfThereIsRoom()
