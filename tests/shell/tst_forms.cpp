@@ -16,6 +16,7 @@
 #include "shell/moduleforms.h"
 #include "shell/recordentrybar.h"
 #include "shell/spopu.h"
+#include "support/drawntext.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -51,7 +52,7 @@ private slots:
         RunningProgram program;
         program.goTo(TabId::Patientenrechnung);
         const RecordEntryBar &bar = *program.window().frmRahm1;
-        const Notification &notification = *program.window().popCont1;
+        Notification &notification = *program.window().popCont1;
         const QDate today = QDate::currentDate();
         QCOMPARE(bar.txtDatu1->text(), today.toString("dd.MM.yyyy"));
 
@@ -70,6 +71,18 @@ private slots:
         const QString tomorrow = enter(*bar.txtDatu1, dateText(today.addDays(1)));
         QVERIFY(notification.isVisible());
         QCOMPARE(notification.windowTitle(), tomorrow + " liegt in der Zukunft!");
+        QStringList texts;
+        for (const DrawnText &drawn : drawnTexts(notification))
+            texts << drawn.text;
+        QVERIFY2(texts.join(' ').contains("Der Behandlungstag " + tomorrow + " liegt in der Zukunft"),
+                 qPrintable(texts.join('|')));
+
+        // The bar names its controls to a screen reader.
+        QStringList names;
+        for (const QWidget *control :
+             QWidgetList{bar.txtDatu1, bar.btnDatu1, bar.cmbTypen, bar.cmbZiffe, bar.cmbBezei})
+            names << control->accessibleName();
+        QCOMPARE(names.join('|'), "Behandlungstag|Öffnet den Auswahlkalender|Eintragstyp|Ziffer|Bezeichnung");
     }
 
     void upDownStepsOnlyADate()
