@@ -577,7 +577,7 @@ private slots:
     void toolTipsComeFromTheFile();
     void shippedToolTipsCoverTabsAndRightSideButtons();
     void searchFieldsOfferTheFieldsOfTheirLists();
-    void controlsKeepTheirOwnToolTips();
+    void controlsKeepTheirOwnToolTipsAndPrompts();
     void searchFieldFollowsItsSetting_data();
     void searchFieldFollowsItsSetting();
     void filtersSurroundTheDay_data();
@@ -836,7 +836,7 @@ void TestSMenu::searchFieldsOfferTheFieldsOfTheirLists()
     QCOMPARE(offered, expected);
 }
 
-void TestSMenu::controlsKeepTheirOwnToolTips()
+void TestSMenu::controlsKeepTheirOwnToolTipsAndPrompts()
 {
     Surface surface;
     surface.leaveProgramFolder(); // without the file of tooltips
@@ -883,6 +883,14 @@ void TestSMenu::controlsKeepTheirOwnToolTips()
     };
     // clang-format on
     QCOMPARE(shown, expected);
+
+    QMap<int, QString> prompts;
+    for (const BarControl *control : surface.bars.controls()) {
+        if (!control->prompt().isEmpty())
+            prompts.insert(control->id(), control->prompt());
+    }
+    QCOMPARE(prompts,
+             (QMap<int, QString>{{73411, "Belegvorlage wählen..."}, {75016, "Eingabe Suchkriterium..."}}));
 }
 
 void TestSMenu::searchFieldFollowsItsSetting_data()
