@@ -153,6 +153,24 @@ private slots:
         }
     }
 
+    void anAppointmentInATimeColumnGivesItsSubjectInBold()
+    {
+        CalendarView calendar;
+        calendar.goToDate({2020, 3, 11});
+        calendar.scrollToTime({8, 0});
+        const QDateTime start({2020, 3, 11}, {9, 0});
+        const Appointment appointment{1, "Termin", start, start.addSecs(60 * 60)};
+        calendar.setAppointments({appointment});
+        calendar.resize(900, 640);
+        calendar.show();
+        const QList<DrawnText> texts = drawnTexts(calendar);
+        const DrawnText subject = drawnOnce(texts, "Termin");
+        const DrawnText times = drawnOnce(texts, appointment.timeText());
+        QVERIFY(subject.font.bold() && !times.font.bold());
+        QCOMPARE(subject.color, Theme::color(Role::Text));
+        QCOMPARE(times.color, Theme::color(Role::Text));
+    }
+
     void boxesAreRuledOff()
     {
         for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
