@@ -327,6 +327,23 @@ private slots:
         program.goTo(TabId::Adressen);
         TreeView &tree = *program.forms().adresse().trvList1;
         QCOMPARE(tree.selectedNode(), "P01");
+        // One open root holds the address groups, in their order.
+        const std::tuple<QString, QString, int> nodes[] = {
+            {"P00", "Adressen", 667},        {"P01", "Adressgruppen", 579},
+            {"P02", "Mandanten", 648},       {"P03", "Serienbriefadressen", 583},
+            {"P05", "Outlookadressen", 646}, {"P04", "Eigene Filter", 580},
+        };
+        QTreeWidgetItem *item = tree.topLevelItem(0);
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        QCOMPARE(item->childCount(), std::size(nodes) - 1);
+        for (const auto &[key, text, image] : nodes) {
+            QVERIFY(item);
+            QCOMPARE(tree.nodeAt(tree.visualItemRect(item).center()), key);
+            QCOMPARE(item->text(0), text);
+            QCOMPARE(item->icon(0).pixmap(16).toImage(),
+                     program.window().imgManag->icon(image).pixmap(16).toImage());
+            item = tree.itemBelow(item);
+        }
         const auto dropAt = [&tree](const QPoint &position) {
             const QMimeData data;
             QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, {});
