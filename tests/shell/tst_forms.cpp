@@ -154,6 +154,11 @@ private slots:
         RunningProgram program;
         program.goTo(TabId::Belege);
         const PrintedFormFrame &frame = *program.window().frmRahm4;
+        QStringList names;
+        for (const QWidget *field :
+             QWidgetList{frame.txtDaVon, frame.txtDaBis, frame.txtDaNeu, frame.txtSumme, frame.txtReTex})
+            names << field->accessibleName();
+        QCOMPARE(names.join('|'), "Datum von|Datum bis|Neues Datum|Betrag|Belegtext");
         QCOMPARE(frame.txtSumme->alignment(), Qt::AlignRight);
         QCOMPARE(enter(*frame.txtSumme, "1234567,89", Qt::Key_Return), "1.234.567,89");
         QVERIFY(frame.txtReTex->hasFocus());
@@ -382,6 +387,8 @@ private slots:
         // The patient's details begin at the top left, and break where the line ends.
         QCOMPARE(form.lblDeta5->alignment(), Qt::AlignTop | Qt::AlignLeft);
         QVERIFY(form.lblDeta5->wordWrap());
+        QCOMPARE(form.txtDeta4->accessibleName() + '|' + form.txtDeta2->accessibleName(),
+                 "Oberer Patiententext|Unterer Patiententext");
         form.resize(100, 100);
         QTRY_COMPARE(form.txtDeta2->height(), 0);
         QCOMPARE(form.lblDeta5->width(), 0);
