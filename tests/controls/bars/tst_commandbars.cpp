@@ -572,6 +572,7 @@ private slots:
                               "Alle Krankenblatteinträge Löschen"}));
 
         QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(w.widget(ThirdTab));
+        QVERIFY(tab->state().selectable && !tab->state().selected && !tab->state().checkable);
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(tab->state().selected);
         QCOMPARE(w.reported, {RibbonBar::TabChanged});

@@ -190,6 +190,23 @@ private slots:
         }
     }
 
+    void dayColumnsAreRuledOff()
+    {
+        CalendarView calendar;
+        calendar.setKind(CalendarKind::WorkWeek);
+        calendar.goToDate({2020, 3, 11});
+        calendar.resize(900, 640);
+        calendar.show();
+        const QImage image = calendar.grab().toImage();
+        for (const QDate day : calendar.visibleDays()) {
+            const QRect slot = calendar.slotRect({day, CalendarSlot::indexAt({10, 0})});
+            QCOMPARE(commonest(image, QRect(slot.right(), slot.top(), 1, slot.height())),
+                     Theme::color(Role::Border));
+            QVERIFY(commonest(image, QRect(slot.right() - 1, slot.top(), 1, slot.height()))
+                    != Theme::color(Role::Border));
+        }
+    }
+
     void appointmentsHideWhatLiesBehindThem()
     {
         CalendarView calendar;
