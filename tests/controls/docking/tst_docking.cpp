@@ -1,6 +1,7 @@
 #include "controls/docking/dockingmanager.h"
 #include "controls/docking/docksplitter.h"
 #include "controls/docking/docktab.h"
+#include "controls/docking/docktabstrip.h"
 #include "controls/docking/panecaption.h"
 #include "controls/images/imagemanager.h"
 #include "platform/errortrap.h"
@@ -544,6 +545,18 @@ private slots:
         QVERIFY(describes(desk.part<PaneCaption>(Notes), QAccessible::TitleBar, "Notizen"));
         QVERIFY(describes(desk.part<QWidget>(Notes, "close"), QAccessible::Button, "Schließen"));
         QVERIFY(describes(desk.tab(Fifth), QAccessible::PageTab, "Katalog Nr. 8"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(desk.part<DockSplitter>(Notes))->text(QAccessible::Name),
+            "Größe von Notizen");
+        const auto shownStrips = [&desk] {
+            QStringList names;
+            for (const DockTabStrip *strip : desk.findChildren<DockTabStrip *>()) {
+                if (strip->isVisible())
+                    names << strip->accessibleName();
+            }
+            return names;
+        };
+        QCOMPARE(shownStrips(), {"Ausgeblendete Bereiche"});
 
         QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(desk.tab(Fifth));
         QCOMPARE(tab->actionInterface()->actionNames(),
@@ -553,6 +566,9 @@ private slots:
         QVERIFY(desk.tab(Fifth)->hasFocus() && !desk.shows(Fifth));
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(desk.shows(Fifth) && tab->state().selected);
+
+        desk.pane(First).setAutoHidden(false);
+        QTRY_COMPARE(shownStrips(), QStringList{"Bereiche"});
     }
 
     void theLayoutTextBringsEverythingBack()
