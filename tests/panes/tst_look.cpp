@@ -147,9 +147,22 @@ private slots:
         QCOMPARE(program.field.font().pointSize(), 11);
         QCOMPARE(program.state.lngMarFar, 12184575);
         QVERIFY(program.records.isEditingAllowed());
-        QCOMPARE(program.list2.emptyText(), "Es sind keine Adressen vorhanden");
-        QCOMPARE(program.list3.emptyText(), "Es sind keine Rechnungen vorhanden");
-        QCOMPARE(program.list8.previewIndent(), QMargins(82, -2, 60, 4));
+        const QString noEntries = "Es sind keine Einträge vorhanden";
+        const QString noInvoices = "Es sind keine Rechnungen vorhanden";
+        const QMargins usualIndent(20, -2, 20, 4);
+        const std::tuple<const ListView *, QString, QMargins> emptyTextsAndIndents[] = {
+            {&program.list1, noEntries, usualIndent},
+            {&program.list2, "Es sind keine Adressen vorhanden", usualIndent},
+            {&program.list3, noInvoices, usualIndent},
+            {&program.list4, noInvoices, usualIndent},
+            {&program.list5, noEntries, usualIndent},
+            {&program.records, noEntries, {194, -2, 150, 6}},
+            {&program.list8, noEntries, {82, -2, 60, 4}},
+        };
+        for (const auto &[list, emptyText, indent] : emptyTextsAndIndents) {
+            QCOMPARE(list->emptyText(), emptyText);
+            QCOMPARE(list->previewIndent(), indent);
+        }
     }
 
     // Not the settings file's defaults: the six lists count what doesn't convert as 0, the record list keeps
@@ -236,6 +249,7 @@ private slots:
         QCOMPARE(program.picker.firstMonth().month(), QDate::currentDate().addDays(-30).month());
         QCOMPARE(program.picker.noneButtonCaption(), "Keine");
         QCOMPARE(program.picker.todayButtonCaption(), "Heute");
+        QCOMPARE(program.picker.toolTip(), "Markieren Sie bitte hier den Behandlungstag des Patienten");
         const auto &[cmbTypen, cmbZiffe, cmbBezei] = program.combos;
         QVERIFY(!cmbTypen.completer() && !cmbZiffe.completer() && cmbBezei.completer());
         QCOMPARE(cmbZiffe.view()->minimumWidth(), 293);
