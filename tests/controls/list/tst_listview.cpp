@@ -345,10 +345,21 @@ private slots:
         list.setGroupByBoxVisible(true);
         QWidget &header = *list.findChild<ListHeader *>();
         const QString ungrouped = list.layoutText();
+        const QString hint = "Ziehen Sie Spaltenköpfe in dieses Feld, um nach diesen Spalten zu gruppieren";
+        const auto shownHint = [&header, &hint] {
+            QStringList lines;
+            for (const DrawnText &drawn : drawnTexts(header)) {
+                if (hint.contains(drawn.text) && drawn.color == Theme::color(Theme::Role::MutedText))
+                    lines << drawn.text;
+            }
+            return lines.join(' ');
+        };
+        QCOMPARE(shownHint(), hint);
         for (const QString &layout : {QString(ungrouped).replace(";;;", ";2:0;;"), ungrouped}) {
             const Repaints repaints(header);
             QVERIFY(list.loadLayoutText(layout));
             QTRY_VERIFY2(repaints.covers(header.rect()), qPrintable(layout));
+            QCOMPARE(shownHint(), layout == ungrouped ? hint : "");
         }
     }
 
