@@ -394,9 +394,10 @@ private slots:
                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
                 .size();
         };
-        const auto writeIsRefused = [&] {
+        const auto writeIsRefused = [&](const QString &reason = {}) {
             const qsizetype opened = openFiles();
-            QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, "S", "K", "2"));
+            const QString refusal = refusalOfAWrite();
+            QVERIFY2(!refusal.isEmpty() && refusal.endsWith(reason), qPrintable(refusal));
             QCOMPARE(IniReSt(m_file, "S", "K"), "1");
             QCOMPARE(bytesOf(m_path), old);
             QCOMPARE(QFileInfo(m_path).dir().entryList(QDir::Files | QDir::Hidden), {"test.ini"});
@@ -405,7 +406,7 @@ private slots:
 
         expectOneWarning();
         QFile::setPermissions(m_path, QFile::ReadOwner);
-        writeIsRefused();
+        writeIsRefused(": Die Datei ist schreibgeschützt");
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
         for (const rlim_t room : {0, 1000}) {
             const auto fullDisk = fullDiskAfter(room);
@@ -426,13 +427,19 @@ private slots:
     void neverReplacesWhatItCannotRead_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"folder", "pipe", "gigantic"})
-            QTest::newRow(kind) << kind;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder"
+                                << "Keine gewöhnliche Datei";
+        QTest::newRow("pipe") << "pipe"
+                              << "Keine gewöhnliche Datei";
+        QTest::newRow("gigantic") << "gigantic"
+                                  << "Die Datei ist zu groß";
     }
 
     void neverReplacesWhatItCannotRead()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         if (kind == u"folder") {
             QVERIFY(QDir().mkdir(m_path));
         } else if (kind == u"pipe") {
@@ -445,7 +452,7 @@ private slots:
 
         QCOMPARE(IniReSt(m_file, "S", "K"), "");
         expectOneWarning();
-        QVERIFY_THROWS_EXCEPTION(Error, IniWrSt(m_file, "S", "K", "2"));
+        QCOMPARE(refusalOfAWrite(), "Die Datei " + m_path + " kann nicht geschrieben werden: " + reason);
         QCOMPARE(QFileInfo(m_path).size(), size);
     }
 
