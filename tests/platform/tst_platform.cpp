@@ -148,6 +148,7 @@ private slots:
             QFile::setPermissions(path, permissions);
             const PropertiesDialog dialog{QFileInfo(path)};
             QCOMPARE(fieldText(dialog, "Größe:") + '|' + fieldText(dialog, "Zugriff:"), expected);
+            QCOMPARE(dialog.windowTitle(), "Eigenschaften von a.txt");
         }
     }
 
