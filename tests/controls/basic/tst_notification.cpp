@@ -36,6 +36,14 @@ private slots:
         };
 
         QCOMPARE(offFace(corner()), 0);
+        // Without a picture it shows a smooth cross.
+        const QImage idle = notification.grab(button->geometry()).toImage();
+        QSet<QRgb> shades;
+        for (int y = 0; y < idle.height(); ++y) {
+            for (int x = 0; x < idle.width(); ++x)
+                shades.insert(idle.pixel(x, y));
+        }
+        QVERIFY2(shades.size() > 2, qPrintable(QString::number(shades.size())));
         QTest::mouseMove(notification.windowHandle(), button->geometry().center());
         const int hovered = offFace(corner());
         QTest::mousePress(notification.windowHandle(), Qt::LeftButton, {}, button->geometry().center());

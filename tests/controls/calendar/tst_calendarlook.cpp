@@ -248,6 +248,20 @@ private slots:
         }
     }
 
+    void anAppointmentIsEdgedInItsColour()
+    {
+        CalendarData data;
+        data.page = {2020, 3, 11};
+        const QDateTime start(data.page, {11, 30});
+        for (const QColor &color : {QColor(Qt::red), QColor()}) {
+            data.appointments = {{1, "Termin", start, start.addSecs(60 * 60), color}};
+            const QImage entry = firstEntry<WeekSheet>(data);
+            QCOMPARE(entry.pixelColor(1, entry.height() / 2),
+                     color.isValid() ? color : Theme::color(Role::Accent));
+            QVERIFY(entry.pixelColor(10, entry.height() / 2) != entry.pixelColor(1, entry.height() / 2));
+        }
+    }
+
     void daysShowTheirState_data()
     {
         QTest::addColumn<Role>("back");
