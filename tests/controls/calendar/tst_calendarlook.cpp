@@ -149,7 +149,9 @@ private slots:
             calendar.setAppointments({{1, "Termin", start, start.addSecs(30 * 60)}});
             calendar.resize(1400, 640);
             calendar.show();
-            QCOMPARE(drawnOnce(drawnTexts(calendar), text).text, text);
+            const DrawnText drawn = drawnOnce(drawnTexts(calendar), text);
+            QCOMPARE(drawn.text, text);
+            QCOMPARE(drawn.color, Theme::color(Role::Text));
         }
     }
 
@@ -227,11 +229,19 @@ private slots:
         QCOMPARE(faces[0], faces[1]);
     }
 
-    void clocksLookTheSameWhicheverDayIsToday()
+    void entriesLookTheSameWhicheverDayIsToday_data()
     {
+        QTest::addColumn<bool>("clocks");
+        QTest::newRow("clocks") << true;
+        QTest::newRow("times") << false;
+    }
+
+    void entriesLookTheSameWhicheverDayIsToday()
+    {
+        QFETCH(bool, clocks);
         CalendarData data;
         data.page = {2020, 3, 11};
-        data.options = {.timesAsClocks = true, .showEndTimes = true};
+        data.options = {.timesAsClocks = clocks, .showEndTimes = true};
         const QDateTime start(data.page, {11, 30});
         data.appointments = {{1, "Termin", start, start.addSecs(60 * 60)}};
         for (const CalendarKind kind : {CalendarKind::Week, CalendarKind::Month}) {
