@@ -102,6 +102,41 @@ private slots:
         QCOMPARE(labels.contains("08:30"), showsMinutes);
     }
 
+    void hoursAreRuledMoreStronglyThanHalfHours()
+    {
+        CalendarView calendar;
+        calendar.goToDate({2020, 3, 11});
+        calendar.scrollToTime({8, 0});
+        calendar.resize(900, 640);
+        calendar.show();
+        const QImage image = calendar.grab().toImage();
+        const QRect half = calendar.slotRect({{2020, 3, 11}, CalendarSlot::indexAt({9, 0})});
+        const QRect full = calendar.slotRect({{2020, 3, 11}, CalendarSlot::indexAt({9, 30})});
+        const QColor border = Theme::color(Role::Border);
+        const auto lineBelow = [&](const QRect &rect, int left, int right) {
+            return commonest(image, QRect(QPoint(left, rect.bottom()), QPoint(right, rect.bottom())));
+        };
+        // Faded borders, the hour's less than the half hour's.
+        const int lightness[] = {
+            Theme::color(Role::Base).lightness(), lineBelow(half, half.left(), half.right() - 1).lightness(),
+            lineBelow(full, full.left(), full.right() - 1).lightness(), border.lightness()};
+        QVERIFY2(std::ranges::is_sorted(lightness, std::greater()), qPrintable(QString("%1 %2 %3 %4")
+                                                                                   .arg(lightness[0])
+                                                                                   .arg(lightness[1])
+                                                                                   .arg(lightness[2])
+                                                                                   .arg(lightness[3])));
+        QVERIFY(std::ranges::adjacent_find(lightness) == std::end(lightness));
+
+        // The scale on the left has a panel's colour, a line below each hour and a border towards the days.
+        const int scaleRight = half.left() - 1;
+        QCOMPARE(commonest(image, QRect(QPoint(0, half.top()), QPoint(scaleRight - 1, full.bottom() - 1))),
+                 Theme::color(Role::Panel));
+        QCOMPARE(lineBelow(full, 0, scaleRight - 1), Theme::color(Role::Grid));
+        QVERIFY(lineBelow(half, 0, scaleRight - 1) != Theme::color(Role::Grid));
+        QCOMPARE(commonest(image, QRect(QPoint(scaleRight, half.top()), QPoint(scaleRight, full.bottom()))),
+                 border);
+    }
+
     void todaysHeadingStandsOut()
     {
         CalendarView calendar;
