@@ -125,6 +125,21 @@ private slots:
         press(calendar, "Down, Space");
     }
 
+    void headingsShortenToFit()
+    {
+        Calendar calendar(WorkWeek);
+        calendar.goToDate({2020, 1, 13});
+        QStringList headings;
+        for (int width = 1600; width >= 200; width -= 10) {
+            calendar.resize(width, 640);
+            const QString heading = calendar.itemsOf(QAccessible::ColumnHeader).first().name;
+            if (!headings.contains(heading))
+                headings << heading;
+        }
+        QCOMPARE(headings,
+                 QStringList({"Montag, 13. Januar", "Montag, 13. Jan.", "Mo. 13. Jan.", "Mo. 13.", "13."}));
+    }
+
     void aWeekStandsInTwoColumns()
     {
         const Calendar calendar(Week);
