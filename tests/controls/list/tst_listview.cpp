@@ -556,6 +556,43 @@ private slots:
         QVERIFY(red > 0);
     }
 
+    void groupsHoveredRowsAndPreviewsHaveTheirOwnLook()
+    {
+        Fixture list;
+        QVERIFY(list.loadLayoutText(list.layoutText().replace(";;;", ";2:0;;")));
+        QCOMPARE(list.rows(), "G2G13");
+        // A group's heading stands in bold on a shaded row.
+        const int blankX = list.itemRect(1, Day).center().x();
+        QCOMPARE(list.colorAt({blankX, list.itemRect(0, Name).center().y()}),
+                 Theme::color(Theme::Role::Shade));
+        QCOMPARE(list.colorAt({blankX, list.itemRect(0, Name).bottom()}), Theme::color(Theme::Role::Border));
+        QStringList bold;
+        for (const DrawnText &drawn : drawnTexts(list)) {
+            if (drawn.font.bold())
+                bold << drawn.text;
+        }
+        QCOMPARE(bold, QStringList({"Ort: Bonn", "Ort: Ulm"}));
+
+        // The row under the pointer is lit.
+        const QRect cell = list.itemRect(1, Town);
+        const QPoint blank(cell.right() - 5, cell.center().y());
+        QTest::mouseMove(list.windowHandle(), blank - QPoint(10, 0));
+        QTest::mouseMove(list.windowHandle(), blank);
+        QTRY_COMPARE(list.colorAt(blank), Theme::color(Theme::Role::Hover));
+
+        // A preview is written in the muted colour.
+        QList<ListRecord> previewed = records;
+        previewed[1].preview = "Vorschau";
+        list.setRecords(previewed);
+        list.setPreviewVisible(true);
+        QColor previewColour;
+        for (const DrawnText &drawn : drawnTexts(list)) {
+            if (drawn.text == "Vorschau")
+                previewColour = drawn.color;
+        }
+        QCOMPARE(previewColour, Theme::color(Theme::Role::MutedText));
+    }
+
     void itemsAreWrittenInTheColourOfTheirStyleOrOfTheList()
     {
         Fixture list;
