@@ -483,6 +483,7 @@ private slots:
         QTest::newRow("left, read-only")         << "left"    << "";
         QTest::newRow("link to nothing")         << "link"    << "";
         QTest::newRow("unnamed, old")            << "unnamed" << "";
+        QTest::newRow("unnamed, new")            << "fresh"   << "";
         QTest::newRow("its id now another's")    << "reused"  << "";
         QTest::newRow("pipe")                    << "pipe"    << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
         QTest::newRow("folder")                  << "folder"  << "test.ini.lock ist unbrauchbar: Keine gewöhnliche";
@@ -504,11 +505,12 @@ private slots:
             QVERIFY(QFile::link("nowhere", lock));
         } else if (kind == u"reused") {
             writeLock(lock, QCoreApplication::applicationPid(), "praxis");
-        } else if (kind == u"unnamed") {
+        } else if (kind == u"unnamed" || kind == u"fresh") {
             QFile file(lock);
-            QVERIFY(
-                file.open(QIODevice::WriteOnly)
-                && file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == u"unnamed")
+                QVERIFY(
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime));
         } else {
             putNoFile(lock, kind == u"pipe"     ? NoFile::Pipe
                             : kind == u"folder" ? NoFile::Folder
@@ -528,6 +530,8 @@ private slots:
         const QString reason = refusalOfAWrite();
         QVERIFY2(reason.contains(refusal) && reason.isEmpty() == refusal.isEmpty(), qPrintable(reason));
         QVERIFY(clock.elapsed() < 2000);
+        // One that is still being written is given a second.
+        QCOMPARE(clock.elapsed() >= 900, kind == u"fresh");
         QCOMPARE(bytesOf(m_path), refusal.isEmpty() ? "[S]\nK=2\n" : "[S]\nK=1\n");
         QCOMPARE(entries().join(' '), refusal.isEmpty() ? "test.ini" : "test.ini test.ini.lock");
     }
