@@ -1,6 +1,7 @@
 #include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
 #include "controls/calendar/drawing.h"
+#include "controls/theme/theme.h"
 #include "gestures.h"
 #include "support/drawntext.h"
 #include "support/interruptions.h"
@@ -138,12 +139,30 @@ private slots:
             QCOMPARE(image.pixelColor(cell.left(), y), picker.dayLook(march(25)).backColor);
     }
 
-    void weeksStartOnMonday()
+    void monthsHaveATitleAndWeekdaysFromMonday()
     {
-        const Picker picker;
+        Picker picker;
         QCOMPARE(picker.at(2).y(), picker.at(8).y());
         QCOMPARE(picker.at(1).x(), picker.at(8).x());
         QVERIFY(picker.at(2).x() < picker.at(8).x());
+
+        // Each month names its weekdays in the muted colour, by one letter where two don't fit, below its
+        // title on the heading's colour.
+        const auto shown = [&picker] {
+            QStringList texts;
+            for (const DrawnText &drawn : drawnTexts(picker)) {
+                if (drawn.color == Theme::color(Theme::Role::MutedText) && !drawn.text.front().isDigit())
+                    texts << drawn.text;
+                else if (drawn.text.endsWith("2020"))
+                    texts << drawn.text + (drawn.color == Theme::color(Theme::Role::Text) ? "" : " (?)");
+            }
+            return texts.join(' ');
+        };
+        QCOMPARE(shown(), "März 2020 Mo Di Mi Do Fr Sa So April 2020 Mo Di Mi Do Fr Sa So");
+        const QRect title(0, 0, picker.width() / 2, picker.dayRect(march(1)).top() / 2);
+        QCOMPARE(picker.grab(title).toImage().pixelColor(2, 2), Theme::color(Theme::Role::Header));
+        picker.resize(80, 300);
+        QCOMPARE(shown(), "März 2020 M D M D F S S Apr. 2020 M D M D F S S");
     }
 
     void scrolls()
