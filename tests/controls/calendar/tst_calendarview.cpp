@@ -111,6 +111,8 @@ private slots:
         QTEST(calendar.itemsOf(QAccessible::StaticText).first().name, "title");
         QTEST(calendar.itemsOf(QAccessible::ColumnHeader).first().name, "heading");
         QCOMPARE(calendar.findChild<QScrollBar *>()->isVisible(), kind == Day || kind == WorkWeek);
+        QCOMPARE(calendar.accessibleName() + '|' + calendar.findChild<QScrollBar *>()->accessibleName(),
+                 "Terminkalender|Uhrzeit");
 
         for (const QDate day : days) {
             const CalendarSlot clicked{day, calendar.currentSlot().index};

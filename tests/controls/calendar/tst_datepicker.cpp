@@ -314,6 +314,7 @@ private slots:
     void screenReaderFindsDays()
     {
         Picker picker;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&picker)->text(QAccessible::Name), "Datumsauswahl");
         picker.setCurrentDate({2024, 1, 1});
         picker.setFocus();
         QTRY_VERIFY(picker.hasFocus());
