@@ -252,7 +252,9 @@ private slots:
         QCOMPARE(program.picker.toolTip(), "Markieren Sie bitte hier den Behandlungstag des Patienten");
         const auto &[cmbTypen, cmbZiffe, cmbBezei] = program.combos;
         QVERIFY(!cmbTypen.completer() && !cmbZiffe.completer() && cmbBezei.completer());
+        QCOMPARE(cmbTypen.view()->minimumWidth(), 127);
         QCOMPARE(cmbZiffe.view()->minimumWidth(), 293);
+        QCOMPARE(cmbZiffe.maxVisibleItems(), 20);
         QCOMPARE(cmbBezei.maxVisibleItems(), 20);
     }
 
