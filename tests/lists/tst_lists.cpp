@@ -341,7 +341,11 @@ private slots:
         row("unknown type",     Krankenblatt, 6, {{2, 1}, {6, 24}}, {.editable = false});
         row("no entry id",      Krankenblatt, 6, {{2, "x"}, {6, 101}});
         row("high",             Laborberichte, 6, {{4, " ++"}}, {.fore = toColor(255)});
+        row("raised",           Laborberichte, 6, {{4, "+"}}, {.fore = toColor(255)});
+        row("lowered",          Laborberichte, 6, {{4, "-"}}, {.fore = toColor(255)});
+        row("low",              Laborberichte, 6, {{4, "--"}}, {.fore = toColor(255)});
         row("borderline",       Laborberichte, 6, {{4, "(-)"}}, {.fore = blue});
+        row("borderline high",  Laborberichte, 6, {{4, "(+)"}}, {.fore = blue});
         row("trailing blank",   Laborberichte, 6, {{4, "+ "}});
         row("fee",              Laborauftraege, 6, {{4, "+"}});
         // clang-format on
