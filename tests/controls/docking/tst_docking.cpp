@@ -4,6 +4,7 @@
 #include "controls/docking/docktabstrip.h"
 #include "controls/docking/panecaption.h"
 #include "controls/images/imagemanager.h"
+#include "controls/theme/theme.h"
 #include "platform/errortrap.h"
 #include "support/interruptions.h"
 #include "support/testing.h"
@@ -391,6 +392,12 @@ private slots:
         desk.pull(desk.part<PaneCaption>(First), bottom);
         const auto *mark = desk.findChild<QWidget *>("dropMark");
         QVERIFY(mark->isVisible());
+        // An accent frame round a tint of the accent.
+        const QImage look = desk.grab(mark->geometry()).toImage();
+        const QColor accent = Theme::color(Theme::Role::Accent);
+        QCOMPARE(look.pixelColor(1, look.height() / 2), accent);
+        const QColor inside = look.pixelColor(look.width() / 2, look.height() / 2);
+        QVERIFY2(inside != accent && inside.blue() > inside.red(), qPrintable(inside.name()));
         desk.key(Qt::Key_Escape);
         QVERIFY(!mark->isVisible());
         desk.letGo(bottom);
