@@ -8,6 +8,7 @@
 #include "controls/images/imagemanager.h"
 #include "controls/theme/theme.h"
 #include "platform/errortrap.h"
+#include "support/drawntext.h"
 #include "support/repaints.h"
 #include "support/testing.h"
 
@@ -553,6 +554,52 @@ private slots:
         QCOMPARE(widths, QList<int>({100, statusBar.width() - 180, 80}));
         const QColor line = Theme::color(Theme::Role::ChromeHover);
         QCOMPARE(edges, QList<QColor>({Theme::color(Theme::Role::Chrome), line, line}));
+    }
+
+    void buttonsShowTheirState()
+    {
+        Window w;
+        QVERIFY(w.show());
+        const auto fill = [&w](int id) {
+            const QWidget *button = w.widget(id);
+            return w.bars.grab(QRect(button->mapTo(&w.bars, QPoint()), button->size()))
+                .toImage()
+                .pixelColor(button->width() - 4, button->height() / 2);
+        };
+        const auto textColour = [&w](int id) { return drawnTexts(*w.widget(id)).value(0).color; };
+        const auto hover = [&w](int id) {
+            const QPoint centre = w.widget(id)->mapTo(&w.bars, w.widget(id)->rect().center());
+            QTest::mouseMove(w.bars.windowHandle(), centre - QPoint(3, 0));
+            QTest::mouseMove(w.bars.windowHandle(), centre);
+        };
+        const QColor idle = fill(Copy);
+        QCOMPARE(textColour(Copy), Theme::color(Theme::Role::Text));
+        hover(Copy);
+        QTRY_COMPARE(fill(Copy), Theme::color(Theme::Role::Hover));
+        QTest::mousePress(w.widget(Copy), Qt::LeftButton);
+        QCOMPARE(fill(Copy), Theme::color(Theme::Role::Pressed));
+        QTest::mouseRelease(w.widget(Copy), Qt::LeftButton);
+
+        w.bars.actionTable().setChecked(Lines, true);
+        QCOMPARE(fill(Lines), Theme::color(Theme::Role::Checked));
+        hover(Lines);
+        QTRY_COMPARE(fill(Lines), Theme::color(Theme::Role::Pressed));
+        w.bars.actionTable().setEnabled(Lines, false);
+        QCOMPARE(textColour(Lines), Theme::color(Theme::Role::DisabledText));
+        QCOMPARE(fill(Lines), Theme::color(Theme::Role::Checked));
+
+        // Beside the tabs, on the window's chrome.
+        QCOMPARE(textColour(Help), Theme::color(Theme::Role::ChromeText));
+        hover(Help);
+        QTRY_COMPARE(fill(Help), Theme::color(Theme::Role::ChromeHover));
+        QVERIFY(idle != Theme::color(Theme::Role::Hover));
+
+        // The chosen tab joins its page; the others stand on the chrome.
+        QCOMPARE(textColour(FirstTab), Theme::color(Theme::Role::Accent));
+        QCOMPARE(fill(FirstTab), Theme::color(Theme::Role::Panel));
+        QCOMPARE(textColour(SecondTab), Theme::color(Theme::Role::ChromeText));
+        hover(SecondTab);
+        QTRY_COMPARE(fill(SecondTab), Theme::color(Theme::Role::ChromeHover));
     }
 
     void screenReadersFindWhatShows()
