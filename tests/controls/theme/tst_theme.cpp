@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -212,6 +213,49 @@ private slots:
             const QColor onTick = part.pixelColor(area.width() / 2 - 1, area.height() / 2 + 2);
             QCOMPARE(onTick != Theme::color(fill), bool(state & Ticked));
         }
+    }
+
+    void scrollBarsAndMenusShowTheirState()
+    {
+        QWidget window;
+        window.resize(200, 220);
+        auto *bar = new QScrollBar(Qt::Vertical, &window);
+        bar->setGeometry(10, 10, 20, 200);
+        bar->setRange(0, 100);
+        bar->setPageStep(100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = 0;
+        option.maximum = 100;
+        option.pageStep = 100;
+        const QRect handle =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const auto colourAt = [&](QPoint point) {
+            return window.grab().toImage().pixelColor(bar->pos() + point);
+        };
+        // The groove beside the handle, which stands back from its edges.
+        QCOMPARE(colourAt({1, handle.center().y()}), Theme::color(Role::Shade));
+        QCOMPARE(colourAt(handle.center()), Theme::color(Role::Border));
+        QTest::mouseMove(window.windowHandle(), bar->pos() + handle.center() - QPoint(0, 3));
+        QTest::mouseMove(window.windowHandle(), bar->pos() + handle.center());
+        QTRY_COMPARE(colourAt(handle.center()), Theme::color(Role::MutedText));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, bar->pos() + handle.center());
+        QTRY_COMPARE(colourAt(handle.center()), Theme::color(Role::Accent));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, bar->pos() + handle.center());
+
+        QMenu menu;
+        QAction *first = menu.addAction("Öffnen");
+        menu.addSeparator();
+        menu.addAction("Schließen");
+        menu.setActiveAction(first);
+        const QImage image = menu.grab().toImage();
+        const QRect entry = menu.actionGeometry(first);
+        QCOMPARE(image.pixelColor(entry.right() - 6, entry.center().y()), Theme::color(Role::Checked));
+        const QRect separator = menu.actionGeometry(menu.actions()[1]);
+        QCOMPARE(image.pixelColor(separator.center()), Theme::color(Role::Grid));
     }
 
     void listsShowTheirHeaderAndTheirCorner()
