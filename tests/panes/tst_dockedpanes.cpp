@@ -100,6 +100,10 @@ private slots:
             {9505, {"Docpane Tab #6", 732}}, {9506, {"Docpane Tab #9", 727}}, {9507, {"Docpane Tab #1", 712}},
             {9508, {"Docpane Tab #7", 735}}, {9509, {"Docpane Tab #8", 732}},
         };
+        // The heights that the panes at the top and bottom may take, and the widths of those at the sides.
+        const std::map<int, DockPane::TrackLimits> limits = {
+            {9403, {10, 400}}, {9404, {100, 600}}, {9405, {20, 400}}, {9406, {70, 500}}, {9407, {20, 400}},
+        };
         // clang-format on
         QCOMPARE(program.forms.size(), 14);
         for (const auto &[id, form] : program.forms) {
@@ -109,8 +113,13 @@ private slots:
             QCOMPARE(std::pair(pane.title(), pane.iconId()), looks.at(id));
             if (id > 9500)
                 QCOMPARE(pane.trackLimits(Qt::Horizontal), DockPane::TrackLimits(220, 500));
+            else
+                QCOMPARE(pane.trackLimits(id == 9404 ? Qt::Horizontal : Qt::Vertical), limits.at(id));
             QVERIFY(!pane.name().isEmpty());
         }
+        // The bare panes have names for screen readers only.
+        QCOMPARE(program.manager->pane(9403).name() + '|' + program.manager->pane(9404).name(),
+                 "Listenbereich|Navigationsbereich");
         QCOMPARE(program.groupOf(9503), QList({9501, 9502, 9504, 9503, 9505}));
         QCOMPARE(program.autoHiddenCatalogues(), 9);
         QVERIFY(program.manager->pane(9501).isSelected());
