@@ -692,6 +692,7 @@ private slots:
         row("fraction for a whole number", Amount, {}, "2,3", 2.3, 2);
         row("point for a comma", Amount, {}, "0.500", 0.5);
         row("first amount", Amount, Numeric, "2,3", 2.3, QVariant());
+        row("typed number", Amount, DropDown | Numeric, "7", 7, QVariant());
         row("no amount", Amount, {}, "viel", 9.5);
         row("several lines", Town, MultiLine, "a\rb", "a\nb");
         row("typed choice", Town, DropDown | ChoicesOnly | UpperCase, "zwei", 2);
@@ -805,6 +806,31 @@ private slots:
             QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
             QVERIFY(field->hasFocus());
         }
+    }
+
+    void aListThatGetsTheFocusBackShowsItAgain()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *field = new QLineEdit;
+        auto *list = new ListView;
+        layout->addWidget(field);
+        layout->addWidget(list, 1);
+        list->setColumns(columns);
+        list->setRecords(records);
+        window.resize(500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            QVERIFY(list->hasFocus());
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            QVERIFY(field->hasFocus());
+        }
+        QWidget *rows = list->findChild<QTableView *>()->viewport();
+        const Repaints repaints(*rows);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(repaints.covers(list->itemRect(0, Name).translated(-rows->mapTo(list, QPoint()))));
     }
 
     void screenReaderFindsTheHeadersWhereTheyAre()
