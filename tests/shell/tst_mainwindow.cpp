@@ -560,9 +560,14 @@ private slots:
     {
         RunningProgram program;
         program.window().resize(700, 500);
-        const QString width = QString::number(program.window().frameGeometry().width());
+        const QRect frame = program.window().frameGeometry();
+        const QString width = QString::number(frame.width());
         program.restart();
         QCOMPARE(program.setting("GUI", "FenBre"), width);
+        QCOMPARE(QStringList({program.setting("GUI", "FenLin"), program.setting("GUI", "FenObe"),
+                              program.setting("GUI", "FenHoh")}),
+                 QStringList({QString::number(frame.x()), QString::number(frame.y()),
+                              QString::number(frame.height())}));
 
         program.window().resize(600, 500);
         program.restart();
