@@ -559,7 +559,7 @@ private slots:
     void closingSavesOnlyAUsefulRectangle()
     {
         RunningProgram program;
-        program.window().resize(700, 500);
+        program.window().setGeometry(41, 37, 700, 500);
         const QRect frame = program.window().frameGeometry();
         const QString width = QString::number(frame.width());
         program.restart();
