@@ -106,6 +106,24 @@ struct Fixture : ListView
     QColor colorAt(QPoint point) { return grab().toImage().pixelColor(point); }
 };
 
+/// A shown window with a field above a list of the columns above, for the focus to move between them.
+struct FieldAndList
+{
+    FieldAndList()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(list, 1);
+        list->setColumns(columns);
+        window.resize(500, 300);
+        window.show();
+    }
+
+    QWidget window;
+    QLineEdit *field = new QLineEdit(&window);
+    ListView *list = new ListView(&window);
+};
+
 using Headers = QList<std::pair<QString, QRect>>;
 
 /// The column headers that a screen reader finds showing, with their places in \a list.
@@ -783,15 +801,8 @@ private slots:
 
     void emptyListShowsItsFocusAndLetsTabLeave()
     {
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *field = new QLineEdit;
-        auto *list = new ListView;
-        layout->addWidget(field);
-        layout->addWidget(list, 1);
-        list->setColumns(columns);
-        window.resize(500, 300);
-        window.show();
+        FieldAndList shown;
+        auto &[window, field, list] = shown;
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         const QImage unfocused = list->grab().toImage();
@@ -810,16 +821,9 @@ private slots:
 
     void aListThatGetsTheFocusBackShowsItAgain()
     {
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *field = new QLineEdit;
-        auto *list = new ListView;
-        layout->addWidget(field);
-        layout->addWidget(list, 1);
-        list->setColumns(columns);
+        FieldAndList shown;
+        auto &[window, field, list] = shown;
         list->setRecords(records);
-        window.resize(500, 300);
-        window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         for (int round = 0; round < 2; ++round) {
             QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
