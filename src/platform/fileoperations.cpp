@@ -1,5 +1,6 @@
 #include "platform/fileoperations.h"
 
+#include "platform/descriptor.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
 #include "platform/wholefile.h"
@@ -211,7 +212,8 @@ void duplicate(const fs::path &from, const fs::path &to, const fs::path &origina
         fs::last_write_time(to, fs::last_write_time(from));
         const int copy = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
         const auto close = qScopeGuard([copy] { ::close(copy); });
-        keepAttributes(original.c_str(), copy);
+        const Descriptor replaced(::open(original.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        keepAttributes(replaced.get(), copy);
         if (copy < 0 || ::fsync(copy) != 0)
             throw std::system_error(errno, std::generic_category());
     }

@@ -1,5 +1,6 @@
 #include "platform/wholefile.h"
 
+#include "platform/descriptor.h"
 #include "platform/errortrap.h"
 
 #include <QFile>
@@ -112,16 +113,18 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(info.filePath());
     if (!file.open(QIODevice::WriteOnly))
         throw Error(Error::FileAccess, file.errorString());
-    keepAttributes(QFile::encodeName(info.filePath()).constData(), file.handle());
+    const Descriptor original(::open(QFile::encodeName(info.filePath()).constData(),
+                                     O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    keepAttributes(original.get(), file.handle());
     // commit() overlooks a failure of its own flush, and would put a cut file in place on a full disk.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(Error::FileAccess, file.errorString());
 }
 
-void keepAttributes(const char *original, int replacement)
+void keepAttributes(int original, int replacement)
 {
     struct stat status = {};
-    if (::lstat(original, &status) != 0 || !S_ISREG(status.st_mode))
+    if (::fstat(original, &status) != 0 || !S_ISREG(status.st_mode))
         return;
     // Only an administrator can give a file away, but any member of its group can keep that.
     for (const uid_t owner : {status.st_uid, uid_t(-1)}) {
@@ -130,12 +133,12 @@ void keepAttributes(const char *original, int replacement)
     }
     // The access control list is one of the attributes. Some of the others only an administrator may set.
     const auto names =
-        attribute([&](char *names, size_t size) { return ::llistxattr(original, names, size); });
+        attribute([&](char *names, size_t size) { return ::flistxattr(original, names, size); });
     for (const QByteArray &name : names.value_or(QByteArray()).split('\0')) {
         if (name.isEmpty())
             continue;
         const auto value = attribute(
-            [&](char *value, size_t size) { return ::lgetxattr(original, name.constData(), value, size); });
+            [&](char *value, size_t size) { return ::fgetxattr(original, name.constData(), value, size); });
         if (value)
             ::fsetxattr(replacement, name.constData(), value->constData(), value->size(), 0);
     }

@@ -28,5 +28,6 @@ QByteArray readWholeFile(const QString &path);
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
 /// Gives the open file \a replacement the owner, the group, the access control list and the other extended
-/// attributes of the file that it is to replace, if there is one and as far as the system allows.
-void keepAttributes(const char *original, int replacement);
+/// attributes of the open file \a original that it is to replace, if that is a regular file and as far as the
+/// system allows. Nothing is taken over if \a original is no open descriptor.
+void keepAttributes(int original, int replacement);
