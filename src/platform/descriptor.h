@@ -43,3 +43,17 @@ inline Descriptor openFolder(int parent, const char *name)
 {
     return Descriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
+
+/// The entry \a name in the folder \a parent (or AT_FDCWD) as it is, a symbolic link itself rather than what
+/// it leads to, opened only to look at it and, if it is a folder, to find names in it; that takes no more
+/// than the right to search its folder. Empty if that fails, and errno tells why.
+inline Descriptor openEntry(int parent, const char *name)
+{
+    return Descriptor(::openat(parent, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+}
+
+/// A second descriptor of what \a handle is open for; empty if that fails.
+inline Descriptor duplicate(int handle)
+{
+    return Descriptor(::fcntl(handle, F_DUPFD_CLOEXEC, 0));
+}

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QThread>
 
@@ -54,8 +55,10 @@ bool isRunning(qint64 id, const QString &program)
 /// Whether the open lock file \a lock has been left behind by its holder.
 bool isAbandoned(QFile &lock)
 {
-    // A holder keeps its lock file locked, and so does QLockFile.
-    if (::flock(lock.handle(), LOCK_EX | LOCK_NB) != 0)
+    // A holder keeps its lock file locked, and so does QLockFile. Any other failure than that says only that
+    // the file system keeps no such locks, as a network folder without its lock service, and then the
+    // holder's process tells, as it does for a lock that was made without one.
+    if (::flock(lock.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
 
     const QList<QByteArray> lines = lock.readAll().split('\n');
@@ -78,46 +81,58 @@ bool isAbandoned(QFile &lock)
     throw Error(Error::FileAccess, QString(problem).arg(path, reason));
 }
 
+[[noreturn]] void failAsHeld()
+{
+    throw Error(Error::FileAccess, "Ein anderes Programm sperrt die Datei");
+}
+
 } // namespace
 
-FileLock::FileLock(const QString &path, std::chrono::milliseconds patience)
-    : m_path(path)
-    , m_name(QFile::encodeName(path))
+FileLock::FileLock(const FoundFile &file, std::chrono::milliseconds patience)
+    : m_folder(duplicate(file.folder()))
+    , m_name(file.name() + ".lock")
+    , m_path(file.path() + ".lock")
 {
+    if (!m_folder)
+        fail("Die Sperrdatei %1 kann nicht angelegt werden: %2", m_path, qt_error_string(errno));
     // A holder keeps the lock only for the few milliseconds of a write.
-    for (const QDeadlineTimer deadline(patience); !tryCreate(); QThread::msleep(2)) {
+    for (const QDeadlineTimer deadline(patience); !tryCreate(deadline); QThread::msleep(2)) {
         if (!removeIfAbandoned() && deadline.hasExpired())
-            throw Error(Error::FileAccess, "Ein anderes Programm sperrt die Datei");
+            failAsHeld();
     }
 }
 
 FileLock::~FileLock()
 {
     // Removed while still locked, so that no one takes the file for abandoned in between.
-    ::unlink(m_name.constData());
-    ::close(m_handle);
+    removeIfStill(m_lock.get());
 }
 
-/// Creates the lock file. Returns false if there is one already.
-bool FileLock::tryCreate()
+/// Creates the lock file and locks it. Returns false if there is one already.
+bool FileLock::tryCreate(const QDeadlineTimer &deadline)
 {
-    const int handle = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle < 0 && errno == EEXIST)
+    Descriptor lock(::openat(m_folder.get(), m_name.constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!lock && errno == EEXIST)
         return false;
-    if (handle < 0)
+    if (!lock)
         fail("Die Sperrdatei %1 kann nicht angelegt werden: %2", m_path, qt_error_string(errno));
+    auto removal = qScopeGuard([&] { removeIfStill(lock.get()); });
 
-    // Nobody else has the new file open yet, so this can only fail where the system has no such locks.
-    ::flock(handle, LOCK_EX | LOCK_NB);
-    const QByteArray text = holderText();
-    const ssize_t written = ::write(handle, text.constData(), text.size());
-    if (written != text.size()) {
-        const int failure = written < 0 ? errno : ENOSPC;
-        ::unlink(m_name.constData());
-        ::close(handle);
-        fail("Die Sperrdatei %1 kann nicht geschrieben werden: %2", m_path, qt_error_string(failure));
+    // Another program that looks whether a lock is abandoned may have opened the new file already, and keeps
+    // it locked while it reads it. Where the file system has no such locks the holder's process tells.
+    while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (deadline.hasExpired())
+            failAsHeld();
+        QThread::msleep(1);
     }
-    m_handle = handle;
+    const QByteArray text = holderText();
+    const ssize_t written = ::write(lock.get(), text.constData(), text.size());
+    if (written != text.size())
+        fail("Die Sperrdatei %1 kann nicht geschrieben werden: %2", m_path,
+             qt_error_string(written < 0 ? errno : ENOSPC));
+    removal.dismiss();
+    m_lock = std::move(lock);
     return true;
 }
 
@@ -127,7 +142,7 @@ bool FileLock::removeIfAbandoned() const
 {
     std::unique_ptr<QFile> lock;
     try {
-        lock = openForReading(m_path, largestLockFile);
+        lock = FoundFile(m_folder.get(), m_name).open(largestLockFile);
     } catch (const Error &error) {
         if (error.number() != Error::FileNotFound)
             fail("Die Sperrdatei %1 ist unbrauchbar: %2", m_path, error.description());
@@ -137,11 +152,22 @@ bool FileLock::removeIfAbandoned() const
 
     // Only what was found abandoned goes, not a lock that someone has made since.
     struct stat found = {}, abandoned = {};
-    const bool isSame = lock ? ::stat(m_name.constData(), &found) == 0
+    const bool isSame = lock ? ::fstatat(m_folder.get(), m_name.constData(), &found, 0) == 0
                                    && ::fstat(lock->handle(), &abandoned) == 0
                                    && found.st_dev == abandoned.st_dev && found.st_ino == abandoned.st_ino
-                             : ::lstat(m_name.constData(), &found) == 0 && S_ISLNK(found.st_mode);
-    if (isSame && ::unlink(m_name.constData()) != 0 && errno != ENOENT)
+                             : ::fstatat(m_folder.get(), m_name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
+                                   && S_ISLNK(found.st_mode);
+    if (isSame && ::unlinkat(m_folder.get(), m_name.constData(), 0) != 0 && errno != ENOENT)
         fail("Die verwaiste Sperrdatei %1 kann nicht entfernt werden: %2", m_path, qt_error_string(errno));
     return true;
+}
+
+/// Removes the lock file if it is still the open file \a lock, and not one that another program made since
+/// it took this one for abandoned.
+void FileLock::removeIfStill(int lock) const
+{
+    struct stat found = {}, own = {};
+    if (::fstatat(m_folder.get(), m_name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstat(lock, &own) == 0 && found.st_dev == own.st_dev && found.st_ino == own.st_ino)
+        ::unlinkat(m_folder.get(), m_name.constData(), 0);
 }

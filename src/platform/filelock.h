@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/descriptor.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <chrono>
+
+class FoundFile;
 
 /// A lock file beside a file that several programs replace. It has the form that QLockFile gives it, so
 /// that either keeps the other out. A lock whose holder has gone is taken over, whoever left it, wherever
@@ -11,18 +16,21 @@
 class FileLock
 {
 public:
-    /// Takes the lock at the host path \a path, waiting up to \a patience while another process holds it.
-    /// Throws Error with the reason if it is held longer, cannot be taken over or is no lock file.
-    FileLock(const QString &path, std::chrono::milliseconds patience);
+    /// Takes the lock of \a file, in the folder where it was found, waiting up to \a patience while another
+    /// process holds it. Throws Error with the reason if it is held longer, cannot be taken over or is no
+    /// lock file.
+    FileLock(const FoundFile &file, std::chrono::milliseconds patience);
     ~FileLock();
 
 private:
     Q_DISABLE_COPY_MOVE(FileLock)
 
-    bool tryCreate();
+    bool tryCreate(const QDeadlineTimer &deadline);
     bool removeIfAbandoned() const;
+    void removeIfStill(int lock) const;
 
-    QString m_path;
-    QByteArray m_name; ///< m_path as the system takes it.
-    int m_handle = -1;
+    Descriptor m_folder;
+    QByteArray m_name; ///< The lock's name in m_folder.
+    QString m_path;    ///< Where it lies, for messages.
+    Descriptor m_lock;
 };

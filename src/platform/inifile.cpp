@@ -77,8 +77,9 @@ void IniFile::transact(const std::function<void()> &edits)
     m_hasChanges = false;
 }
 
-/// Brings the copy up to date. Returns whether the file's content had changed.
-bool IniFile::refresh()
+/// Brings the copy up to date, reading from \a found if given. Returns whether the file's content had
+/// changed.
+bool IniFile::refresh(const FoundFile *found)
 {
     struct stat status = {};
     const auto isFound = [&] { return ::stat(QFile::encodeName(m_hostPath).constData(), &status) == 0; };
@@ -95,7 +96,7 @@ bool IniFile::refresh()
     QByteArray bytes;
     m_readFailure.clear();
     try {
-        bytes = readWholeFile(m_hostPath);
+        bytes = found ? found->read() : readWholeFile(m_hostPath);
     } catch (const Error &error) {
         m_readFailure = error.description();
         m_stamp.reset();
@@ -110,17 +111,20 @@ bool IniFile::refresh()
 void IniFile::store(const std::function<void()> &edits)
 {
     try {
-        const FileLock lock(realPath(m_hostPath) + ".lock", longestWaitForLock);
+        // The way is found once. Whatever happens to the names on it meanwhile, the read, the write and the
+        // lock stay in the folder so found.
+        const FoundFile file(m_hostPath);
+        const FileLock lock(file, longestWaitForLock);
 
         m_stamp.reset();
-        const bool isOvertaken = refresh();
+        const bool isOvertaken = refresh(&file);
         if (!m_readFailure.isEmpty())
             throw Error(Error::FileAccess, m_readFailure);
         if (isOvertaken)
             edits();
 
         if (const QByteArray bytes = m_document.bytes(); bytes != m_bytes) {
-            writeWholeFile(m_hostPath, bytes);
+            file.replace(bytes);
             m_bytes = bytes;
             m_stamp.reset();
         }

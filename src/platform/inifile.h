@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class FoundFile;
+
 /// An INI file on disk that other programs may change too. Reads come from a copy that is checked against
 /// the file each time; writes replace the file as a whole, under a lock, and only if they change it.
 class IniFile
@@ -34,7 +36,7 @@ private:
     /// Differs between two versions of a file.
     using Stamp = std::array<qint64, 4>;
 
-    bool refresh();
+    bool refresh(const FoundFile *found = nullptr);
     void store(const std::function<void()> &edits);
 
     QString m_path;

@@ -1,22 +1,21 @@
 #include "platform/wholefile.h"
 
-#include "platform/descriptor.h"
 #include "platform/errortrap.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 
-#include <filesystem>
+#include <climits>
+#include <deque>
 #include <functional>
 #include <optional>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,11 +27,82 @@ void require(bool condition, const QString &reason)
         throw Error(Error::FileAccess, reason);
 }
 
-/// Whether the file exists. Throws if something else has its name.
-bool isPresent(const QFileInfo &info)
+/// Throws with the reason in errno if a call of the system has not \a succeeded.
+void requireSuccess(bool succeeded)
 {
-    require(info.isFile() || !info.exists(), "Keine gewöhnliche Datei");
-    return info.exists();
+    require(succeeded, qt_error_string(errno));
+}
+
+/// Where the open folder \a folder lies; "." if the system cannot tell.
+QString pathOf(int folder)
+{
+    const QString path = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(folder));
+    return path.isEmpty() ? QString(".") : path;
+}
+
+QString pathOf(int folder, const QByteArray &name)
+{
+    const QString path = pathOf(folder);
+    return (path.endsWith('/') ? path : path + '/') + QFile::decodeName(name);
+}
+
+/// The name of the user \a id, or the number if it has none.
+QString userName(uid_t id)
+{
+    const passwd *user = ::getpwuid(id);
+    return user ? QFile::decodeName(user->pw_name) : QString::number(id);
+}
+
+/// Whether a symbolic link of the user \a owner may be followed. Others could use it to send a write of this
+/// user anywhere that this user may write.
+bool isTrusted(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+QByteArray linkTarget(int link)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t size = ::readlinkat(link, "", target.data(), target.size());
+    requireSuccess(size >= 0);
+    require(size < target.size(), qt_error_string(ENAMETOOLONG));
+    target.resize(size);
+    return target;
+}
+
+/// The regular file \a name in \a folder, open for reading and looked at in \a status; empty with errno
+/// ENOENT if it is missing. Opening a FIFO would wait for a writer, and opening a device may set it going, so
+/// the entry is looked at before, and what was opened once more, as the name may have changed hands in
+/// between.
+Descriptor openRegular(int folder, const QByteArray &name, struct stat &status, qint64 largest)
+{
+    const auto check = [&](bool isFound) {
+        if (!isFound && errno == ENOENT)
+            return false;
+        requireSuccess(isFound);
+        require(S_ISREG(status.st_mode), "Keine gewöhnliche Datei");
+        require(status.st_size <= largest, "Die Datei ist zu groß");
+        return true;
+    };
+    if (!check(::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0))
+        return {};
+    Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    require(file || errno != ELOOP, "Keine gewöhnliche Datei");
+    if (!check(file && ::fstat(file.get(), &status) == 0))
+        return {};
+    return file;
+}
+
+/// Writes all of \a bytes to \a file and onto the disk.
+void writeAll(int file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        require(written != 0, qt_error_string(ENOSPC));
+        requireSuccess(written > 0 || errno == EINTR);
+        bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+    }
+    requireSuccess(::fsync(file) == 0);
 }
 
 /// What \a read puts into a buffer of the size that it gives for none; nothing if it fails.
@@ -47,49 +117,79 @@ std::optional<QByteArray> attribute(const std::function<ssize_t(char *, size_t)>
 
 } // namespace
 
-QString realPath(const QString &path)
+FoundFile::FoundFile(const QString &path)
+    : FoundFile(AT_FDCWD, QFile::encodeName(path))
+{}
+
+FoundFile::FoundFile(int start, const QByteArray &path)
+    : m_folder(openEntry(start, "."))
 {
-    // Qt takes a ".." in a link for text, and so misses the file if the link's own folder is linked.
-    fs::path file = fs::path(".") / QFile::encodeName(path).toStdString();
-    std::error_code failure;
-    for (int links = 0; fs::is_symlink(file, failure); ++links) {
-        require(links < longestLinkChain, qt_error_string(ELOOP));
-        file = file.parent_path() / fs::read_symlink(file, failure);
+    // Each name is looked up in the folder that the one before opened, so what is checked is what is used.
+    std::deque<QByteArray> ahead;
+    const auto follow = [&](const QByteArray &way) {
+        if (way.startsWith('/'))
+            m_folder = openEntry(AT_FDCWD, "/");
+        const QList<QByteArray> names = way.split('/');
+        for (auto name = names.crbegin(); name != names.crend(); ++name) {
+            if (!name->isEmpty() && *name != ".")
+                ahead.push_front(*name);
+        }
+    };
+    follow(path);
+    for (int links = 0;;) {
+        requireSuccess(bool(m_folder));
+        require(!ahead.empty(), "Keine gewöhnliche Datei");
+        const QByteArray name = ahead.front();
+        ahead.pop_front();
+        Descriptor entry = openEntry(folder(), name.constData());
+        struct stat status = {};
+        const bool isFound = entry && ::fstat(entry.get(), &status) == 0;
+        if (!isFound && errno == ENOENT && ahead.empty()) {
+            m_name = name; // To be created.
+            return;
+        }
+        if (!isFound && errno == ENOENT)
+            throw Error(Error::FileNotFound, QString("Der Ordner %1 fehlt").arg(pathOf(folder(), name)));
+        requireSuccess(isFound);
+        if (S_ISLNK(status.st_mode)) {
+            require(++links <= longestLinkChain, qt_error_string(ELOOP));
+            if (!isTrusted(status.st_uid))
+                throw Error(Error::FileAccess, QString("Die Verknüpfung %1 gehört %2, einem anderen Benutzer")
+                                                   .arg(pathOf(folder(), name), userName(status.st_uid)));
+            follow(linkTarget(entry.get()));
+            continue;
+        }
+        if (ahead.empty()) {
+            m_name = name;
+            return;
+        }
+        if (!S_ISDIR(status.st_mode))
+            throw Error(Error::FileAccess, QString("%1 ist kein Ordner").arg(pathOf(folder(), name)));
+        m_folder = std::move(entry);
     }
-    const fs::path folder = fs::canonical(file.parent_path(), failure);
-    const QString folderName = QFile::decodeName(file.parent_path().c_str());
-    require(failure != std::errc::no_such_file_or_directory, QString("Der Ordner %1 fehlt").arg(folderName));
-    require(!failure, qt_error_string(failure.value()));
-    require(fs::is_directory(folder), QString("%1 ist kein Ordner").arg(folderName));
-    return QFile::decodeName((folder / file.filename()).c_str());
 }
 
-std::unique_ptr<QFile> openForReading(const QString &path, qint64 largest)
+QString FoundFile::path() const
+{
+    return pathOf(folder(), m_name);
+}
+
+std::unique_ptr<QFile> FoundFile::open(qint64 largest) const
 {
     struct stat status = {};
-    const auto check = [&](bool isFound) {
-        if (!isFound)
-            throw Error(errno == ENOENT ? Error::FileNotFound : Error::FileAccess, qt_error_string(errno));
-        require(S_ISREG(status.st_mode), "Keine gewöhnliche Datei");
-        require(status.st_size <= largest, "Die Datei ist zu groß");
-    };
-    // Opening a FIFO would wait for a writer, and opening a device may set it going. What is opened is
-    // looked at again, as the name may have changed hands in between.
-    const QByteArray name = QFile::encodeName(path);
-    check(::stat(name.constData(), &status) == 0);
-    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    check(handle >= 0);
-    auto file = std::make_unique<QFile>(path);
-    file->open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle);
-    check(::fstat(handle, &status) == 0);
+    Descriptor handle = openRegular(folder(), m_name, status, largest);
+    if (!handle)
+        throw Error(Error::FileNotFound, qt_error_string(ENOENT));
+    auto file = std::make_unique<QFile>(path());
+    file->open(handle.release(), QIODevice::ReadOnly, QFile::AutoCloseHandle);
     return file;
 }
 
-QByteArray readWholeFile(const QString &path)
+QByteArray FoundFile::read() const
 {
     std::unique_ptr<QFile> file;
     try {
-        file = openForReading(path);
+        file = open();
     } catch (const Error &error) {
         if (error.number() == Error::FileNotFound)
             return {};
@@ -102,23 +202,59 @@ QByteArray readWholeFile(const QString &path)
     return bytes;
 }
 
+void FoundFile::replace(const QByteArray &bytes) const
+{
+    struct stat status = {};
+    const Descriptor original = openRegular(folder(), m_name, status, std::numeric_limits<qint64>::max());
+    // The system would let an administrator write all the same.
+    require(!original || status.st_mode & 0222, "Die Datei ist schreibgeschützt");
+
+    // The new bytes go to a file of their own beside it, which then takes its name.
+    QByteArray temporary;
+    Descriptor replacement;
+    while (!replacement) {
+        temporary = m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        replacement = Descriptor(::openat(folder(), temporary.constData(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        requireSuccess(replacement || errno == EEXIST);
+    }
+    auto removal = qScopeGuard([&] { ::unlinkat(folder(), temporary.constData(), 0); });
+    if (original) {
+        ::fchmod(replacement.get(), status.st_mode & 07777);
+        keepAttributes(original.get(), replacement.get());
+    }
+    writeAll(replacement.get(), bytes);
+    requireSuccess(::renameat(folder(), temporary.constData(), folder(), m_name.constData()) == 0);
+    removal.dismiss();
+}
+
+std::unique_ptr<QFile> openForReading(const QString &path, qint64 largest)
+{
+    return FoundFile(path).open(largest);
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    std::optional<FoundFile> file;
+    try {
+        file.emplace(path);
+    } catch (const Error &error) {
+        if (error.number() == Error::FileNotFound)
+            return {};
+        throw;
+    }
+    return file->read();
+}
+
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
-    // The system would let an administrator write all the same.
-    const QFileInfo info(realPath(path));
-    require(!isPresent(info)
-                || info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
-            "Die Datei ist schreibgeschützt");
+    FoundFile(path).replace(bytes);
+}
 
-    QSaveFile file(info.filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(Error::FileAccess, file.errorString());
-    const Descriptor original(::open(QFile::encodeName(info.filePath()).constData(),
-                                     O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    keepAttributes(original.get(), file.handle());
-    // commit() overlooks a failure of its own flush, and would put a cut file in place on a full disk.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw Error(Error::FileAccess, file.errorString());
+void makeFolder(const QString &path)
+{
+    const FoundFile folder(path);
+    requireSuccess(::mkdirat(folder.folder(), folder.name().constData(), 0777) == 0 || errno == EEXIST);
 }
 
 void keepAttributes(int original, int replacement)

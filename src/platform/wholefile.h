@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/descriptor.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -8,24 +10,60 @@
 
 // Opening, reading and writing files by their host paths. All throw Error with the reason, and all refuse
 // what is no regular file, which could keep them waiting for ever or never end.
+//
+// A symbolic link on the way is followed, as the system would, only if it belongs to this user or to root.
+// Anybody else's is refused: a run as root in a folder that another user may write must not be sent on to
+// a file that this user chose for it.
 
 /// The size beyond which the program takes a file for damaged.
 constexpr qint64 largestFile = 256 << 20;
 
-/// The file at \a path, open for reading, if it is a regular file, or a link to one, of at most \a largest
-/// bytes. Opening it does not wait. The Error's number is FileNotFound if nothing is found by that name.
+/// A file found once by its path: the folder that holds it, kept open, and its name there, which was no
+/// symbolic link when it was found. What is done through it stays in that folder, whatever happens to the
+/// names on the way meanwhile, and a link put at its name later is not followed.
+class FoundFile
+{
+public:
+    /// Finds the file at the host path \a path. Throws Error if the way is refused or a folder on it is
+    /// missing, whose number is then FileNotFound. That the file itself is missing is no failure.
+    explicit FoundFile(const QString &path);
+
+    /// The same for \a path as the system takes it, relative to the open folder \a start if it is relative.
+    FoundFile(int start, const QByteArray &path);
+
+    int folder() const { return m_folder.get(); }
+    const QByteArray &name() const { return m_name; }
+
+    /// Where it lies, to be shown in a message.
+    QString path() const;
+
+    /// The file open for reading, if it is a regular file of at most \a largest bytes. Opening it does not
+    /// wait. The Error's number is FileNotFound if nothing has its name.
+    std::unique_ptr<QFile> open(qint64 largest = largestFile) const;
+
+    /// All bytes of the file; none if it is missing.
+    QByteArray read() const;
+
+    /// Replaces the file in one step: whatever happens, it holds either its old bytes or all of the new ones.
+    /// Keeps its permissions and attributes and respects write protection.
+    void replace(const QByteArray &bytes) const;
+
+private:
+    Descriptor m_folder;
+    QByteArray m_name;
+};
+
+/// FoundFile(path).open(largest).
 std::unique_ptr<QFile> openForReading(const QString &path, qint64 largest = largestFile);
 
-/// Where the system finds, or would create, the file: \a path with all symbolic links resolved. Throws Error
-/// if that lies in no folder.
-QString realPath(const QString &path);
-
-/// All bytes of the file; none if it is missing.
+/// All bytes of the file; none if it, or its folder, is missing.
 QByteArray readWholeFile(const QString &path);
 
-/// Replaces the file in one step: whatever happens, it holds either its old bytes or all of the new ones.
-/// Keeps its permissions and attributes, follows symbolic links and respects write protection.
+/// FoundFile(path).replace(bytes).
 void writeWholeFile(const QString &path, const QByteArray &bytes);
+
+/// Creates the folder \a path, found as a file is, unless something has its name already.
+void makeFolder(const QString &path);
 
 /// Gives the open file \a replacement the owner, the group, the access control list and the other extended
 /// attributes of the open file \a original that it is to replace, if that is a regular file and as far as the

@@ -3,6 +3,7 @@
 #include "platform/errortrap.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "settings/basreg.h"
 #include "settings/clsfenster.h"
 #include "settings/clsfile.h"
@@ -14,8 +15,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -139,10 +138,11 @@ void SReg(State &state)
         state.strEigDat = documents + '\\';
         state.strDatOrd = state.strEigDat + "Praxisdaten\\";
         // If this fails so does every write, and their message could only say that the folder is missing.
-        if (::mkdir(QFile::encodeName(hostPath(state.strDatOrd)).constData(), 0777) != 0 && errno != EEXIST) {
-            const QString reason = qt_error_string(errno);
+        try {
+            makeFolder(hostPath(state.strDatOrd));
+        } catch (const Error &error) {
             qWarning().noquote() << QString("Der Ordner Praxisdaten kann in %1 nicht angelegt werden: %2")
-                                        .arg(hostPath(documents), reason);
+                                        .arg(hostPath(documents), error.description());
         }
     }
     state.strIniPfa = state.strDatOrd + state.strExeNam + ".ini";

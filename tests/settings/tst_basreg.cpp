@@ -1,6 +1,7 @@
 #include "platform/errortrap.h"
 #include "platform/filelock.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 #include "settings/basreg.h"
 #include "settings/clsfile.h"
 #include "settings/helpers.h"
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -87,17 +89,18 @@ void writeLock(const QString &path, qint64 id, const QByteArray &program)
                       + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
 }
 
-/// A process that holds the lock at \a path, with QLockFile or with the program's own, until it is killed.
+/// A process that holds the lock of the file at \a path, with QLockFile or with the program's own, until it
+/// is killed.
 pid_t holdLock(const QString &path, bool isOwn)
 {
     int ready[2] = {};
     if (pipe(ready) != 0)
         qFatal("Cannot make a pipe");
     const pid_t holder = startProgram([&] {
-        QLockFile old(path);
+        QLockFile old(path + ".lock");
         std::optional<FileLock> own;
         if (isOwn)
-            own.emplace(path, std::chrono::milliseconds(0));
+            own.emplace(FoundFile(path), std::chrono::milliseconds(0));
         else
             old.lock();
         if (write(ready[1], "+", 1) == 1)
@@ -109,6 +112,29 @@ pid_t holdLock(const QString &path, bool isOwn)
     close(ready[0]);
     close(ready[1]);
     return holder;
+}
+
+/// The user whom the tests take for another, hostile one.
+constexpr uid_t nobody = 65534;
+
+/// Runs \a work as nobody in a second process, which ends with status 1 if it throws or cannot change user.
+pid_t startAsNobody(const std::function<void()> &work)
+{
+    return startProgram([&] {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
+            throw Error(Error::FileAccess, "Cannot become nobody");
+        work();
+    });
+}
+
+/// What the system tells of a file that nobody may change: its bytes, owner and mode.
+QString traitsOf(const QString &path)
+{
+    struct stat status = {};
+    lstat(qPrintable(path), &status);
+    return QString("%1 %2 %3")
+        .arg(QString::fromLatin1(bytesOf(path).toPercentEncoding()), QString::number(status.st_uid),
+             QString::number(status.st_mode, 8));
 }
 
 } // namespace
@@ -541,7 +567,7 @@ private slots:
         putFile(m_path, "[S]\nK=1\n");
         const QString lock = m_path + ".lock";
         // An older version of the program holds its lock with QLockFile, for longer than any write takes.
-        const pid_t older = holdLock(lock, false);
+        const pid_t older = holdLock(m_path, false);
         QThread::msleep(1100);
         expectOneWarning();
         QElapsedTimer clock;
@@ -552,7 +578,7 @@ private slots:
         endOf(older);
 
         // The older version respects this one's lock in turn, and takes it over once the holder is gone.
-        const pid_t holder = holdLock(lock, true);
+        const pid_t holder = holdLock(m_path, true);
         QThread::msleep(1100);
         QLockFile other(lock);
         other.setStaleLockTime(1000);
@@ -572,6 +598,123 @@ private slots:
         QVERIFY(refusalOfAWrite().endsWith("Ein anderes Programm sperrt die Datei"));
         updated.kill();
         updated.waitForFinished();
+    }
+
+    void followsOnlyTheLinksOfThisUserOrRoot_data()
+    {
+        QTest::addColumn<QString>("file"); ///< The settings file, in Documents.
+        QTest::addColumn<QString>("link"); ///< A link there, to something beside Documents.
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("isNobodys");  ///< Nobody made it, or else root.
+        QTest::addColumn<QString>("read");    ///< What the start reads.
+        QTest::addColumn<QString>("outcome"); ///< Why the write is refused, or which file it writes.
+        const auto row = [](const char *name, const char *file, const char *link, const char *target,
+                            bool isNobodys, const char *read, const QString &outcome) {
+            QTest::newRow(name) << file << link << target << isNobodys << read << outcome;
+        };
+        const auto refusal = [](const QString &link) {
+            return "Die Verknüpfung {}/" + link + " gehört nobody, einem anderen Benutzer";
+        };
+        // clang-format off
+        row("to a file of root's",  "test.ini",       "test.ini",      "../victim.ini",  true,  "",  refusal("test.ini"));
+        row("to a file yet to be",  "test.ini",       "test.ini",      "../vault/x.ini", true,  "",  refusal("test.ini"));
+        row("a folder on the way",  "daten/test.ini", "daten",         "../vault",       true,  "",  refusal("daten"));
+        row("the lock",             "test.ini",       "test.ini.lock", "../victim.ini",  true,  "1",
+            "Die Sperrdatei {}/test.ini.lock ist unbrauchbar: " + refusal("test.ini.lock"));
+        row("root's to a file",     "test.ini",       "test.ini",      "../victim.ini",  false, "1", "victim.ini");
+        row("root's to a new file", "test.ini",       "test.ini",      "../vault/x.ini", false, "",  "vault/x.ini");
+        row("root's folder",        "daten/test.ini", "daten",         "../vault",       false, "",  "vault/test.ini");
+        // clang-format on
+    }
+
+    void followsOnlyTheLinksOfThisUserOrRoot()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, isNobodys);
+        QFETCH(QString, outcome);
+        const QString documents = m_home->path("Documents");
+        putFile(m_home->path("victim.ini"), "[S]\nK=1\n");
+        QVERIFY(chmod(qPrintable(m_home->path("victim.ini")), 0600) == 0
+                && QDir().mkdir(m_home->path("vault")));
+        putFile(m_path, "[S]\nK=1\n");
+        if (chown(qPrintable(documents), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(documents), 0755) == 0);
+        if (!link.endsWith(".lock"))
+            QVERIFY(QFile::remove(m_path));
+        const auto makeLink = [&] { QVERIFY(QFile::link(target, documents + '/' + link)); };
+        if (isNobodys)
+            QCOMPARE(endOf(startAsNobody(makeLink)), 0);
+        else
+            makeLink();
+        const QString victim = traitsOf(m_home->path("victim.ini"));
+
+        m_path = documents + '/' + file;
+        m_file = programPath(m_path);
+        QTEST(IniReSt(m_file, "S", "K"), "read");
+        const bool isRefused = !outcome.endsWith(".ini");
+        if (isRefused)
+            expectOneWarning();
+        const QString reason = refusalOfAWrite();
+        if (!isRefused) {
+            QCOMPARE(reason, "");
+            QVERIFY(bytesOf(m_home->path(outcome)).contains("K=2"));
+            return;
+        }
+        QCOMPARE(reason, "Die Datei " + m_path
+                             + " kann nicht geschrieben werden: " + outcome.replace("{}", documents));
+        QCOMPARE(traitsOf(m_home->path("victim.ini")), victim);
+        QCOMPARE(
+            QDir(m_home->path("vault")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+
+    void aNameThatChangesHandsCannotRedirectTheWrite()
+    {
+        const QString documents = m_home->path("Documents");
+        const QString victim = m_home->path("victim");
+        putFile(victim, "root's own\n");
+        if (chown(qPrintable(documents), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(documents), 0755) == 0);
+        const QString before = traitsOf(victim);
+        // Nobody's settings begin with a line for cron, and their name keeps changing between them and a
+        // link.
+        const auto swap = [&](bool forEver) {
+            const QString file = documents + "/file.new", link = documents + "/link.new";
+            do {
+                putFile(file, "* * * * * root sh -c 'echo owned'\n[S]\n");
+                if (!QFile::link(victim, link) || rename(qPrintable(link), qPrintable(m_path)) != 0
+                    || rename(qPrintable(file), qPrintable(m_path)) != 0)
+                    throw Error(Error::FileAccess, "Cannot swap");
+            } while (forEver);
+        };
+        QCOMPARE(endOf(startAsNobody([&] {
+                     swap(false);
+                     QFile::link(victim, m_path + ".new")
+                         && rename(qPrintable(m_path + ".new"), qPrintable(m_path));
+                 })),
+                 0);
+        expectOneWarning(); // For the link that the first write meets; the program warns once.
+        QVERIFY(!refusalOfAWrite().isEmpty());
+
+        const auto stuck = failingIfStuck();
+        const pid_t swapper = startAsNobody([&] { swap(true); });
+        constexpr int cycles = 1000;
+        int written = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            try {
+                IniWrSt(m_file, "S", "K", QString::number(cycle));
+                ++written;
+            } catch (const Error &) {
+            }
+        }
+        kill(swapper, SIGKILL);
+        endOf(swapper);
+        QCOMPARE(traitsOf(victim), before);
+        qInfo("%d of %d writes were done while the name changed hands", written, cycles);
     }
 
     void takesOverALockThatAnotherUserLeft()
