@@ -2,7 +2,9 @@
 
 #include "platform/errortrap.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
@@ -253,8 +255,12 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
 
 void makeFolder(const QString &path)
 {
-    const FoundFile folder(path);
-    requireSuccess(::mkdirat(folder.folder(), folder.name().constData(), 0777) == 0 || errno == EEXIST);
+    const QFileInfo folder(QDir::cleanPath(path));
+    const FoundFile parent(folder.path());
+    const Descriptor opened = openEntry(parent.folder(), parent.name().constData());
+    requireSuccess(bool(opened));
+    requireSuccess(::mkdirat(opened.get(), QFile::encodeName(folder.fileName()).constData(), 0777) == 0
+                   || errno == EEXIST);
 }
 
 void keepAttributes(int original, int replacement)

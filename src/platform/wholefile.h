@@ -62,7 +62,7 @@ QByteArray readWholeFile(const QString &path);
 /// FoundFile(path).replace(bytes).
 void writeWholeFile(const QString &path, const QByteArray &bytes);
 
-/// Creates the folder \a path, found as a file is, unless something has its name already.
+/// Creates the folder \a path, in its parent found as a file is, unless something has its name already.
 void makeFolder(const QString &path);
 
 /// Gives the open file \a replacement the owner, the group, the access control list and the other extended

@@ -16,9 +16,18 @@
 
 #include <optional>
 
+#include <cstddef>
+
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/fanotify.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -135,6 +144,21 @@ QString traitsOf(const QString &path)
     return QString("%1 %2 %3")
         .arg(QString::fromLatin1(bytesOf(path).toPercentEncoding()), QString::number(status.st_uid),
              QString::number(status.st_mode, 8));
+}
+
+/// Lets every flock of this process fail with \a failure, as it does in a folder whose file system keeps no
+/// such locks. Returns false if the system cannot filter its calls.
+bool withoutFlock(int failure)
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (failure & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(filter), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 } // namespace
@@ -715,6 +739,94 @@ private slots:
         endOf(swapper);
         QCOMPARE(traitsOf(victim), before);
         qInfo("%d of %d writes were done while the name changed hands", written, cycles);
+    }
+
+    void decidesByTheHolderWhereFlockFails_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("isHolderAlive");
+        QTest::newRow("no locks, holder gone") << ENOLCK << false;
+        QTest::newRow("no support, holder gone") << EOPNOTSUPP << false;
+        QTest::newRow("no locks, holder alive") << ENOLCK << true;
+    }
+
+    void decidesByTheHolderWhereFlockFails()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, isHolderAlive);
+        putFile(m_path, "[S]\nK=1\n");
+        if (isHolderAlive)
+            writeLock(m_path + ".lock", QCoreApplication::applicationPid(),
+                      QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
+        else
+            leaveLock(m_path + ".lock");
+
+        constexpr int unfiltered = 3;
+        QElapsedTimer clock;
+        clock.start();
+        const int status = endOf(startProgram([&] {
+            if (!withoutFlock(failure))
+                _exit(unfiltered);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+            IniWrSt(m_file, "S", "K", "2");
+        }));
+        if (WEXITSTATUS(status) == unfiltered)
+            QSKIP("The system cannot make flock fail");
+        QCOMPARE(WEXITSTATUS(status), isHolderAlive ? 1 : 0);
+        QCOMPARE(clock.elapsed() >= 2900, isHolderAlive);
+        QCOMPARE(bytesOf(m_path), isHolderAlive ? "[S]\nK=1\n" : "[S]\nK=2\n");
+    }
+
+    void waitsUntilTheLockThatItMadeIsLockedByIt()
+    {
+        putFile(m_path, "[S]\nK=1\n");
+        Descriptor watch(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY));
+        if (!watch
+            || fanotify_mark(watch.get(), FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD,
+                             qPrintable(QFileInfo(m_path).path()))
+                   != 0)
+            QSKIP("Needs the right to hold up the opening of files");
+        const auto stuck = failingIfStuck();
+        struct stat before = {}, meanwhile = {};
+        stat(qPrintable(m_path), &before);
+        const pid_t writer = startProgram([&] { IniWrSt(m_file, "S", "K", "2"); });
+
+        // Another program that looks whether a lock is abandoned opens the new lock before its maker can lock
+        // it, and keeps it locked for a while. Each opening in the folder waits for this process to let it
+        // go.
+        Descriptor looker;
+        QElapsedTimer held;
+        int status = -1;
+        const auto letOpen = [&] {
+            pollfd waiting{watch.get(), POLLIN, 0};
+            alignas(fanotify_event_metadata) char events[4096];
+            ssize_t size = poll(&waiting, 1, 10) == 1 ? read(watch.get(), events, sizeof events) : 0;
+            for (auto *event = reinterpret_cast<fanotify_event_metadata *>(events); FAN_EVENT_OK(event, size);
+                 event = FAN_EVENT_NEXT(event, size)) {
+                Descriptor opened(event->fd);
+                if (!looker
+                    && QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(event->fd)).endsWith(".lock")
+                    && flock(opened.get(), LOCK_EX | LOCK_NB) == 0) {
+                    looker = std::move(opened);
+                    held.start();
+                }
+                const fanotify_response answer{event->fd, FAN_ALLOW};
+                QCOMPARE(write(watch.get(), &answer, sizeof answer), ssize_t(sizeof answer));
+            }
+        };
+        while (!looker && waitpid(writer, &status, WNOHANG) == 0)
+            letOpen();
+        QVERIFY(looker);
+        while (held.elapsed() < 300)
+            letOpen();
+        stat(qPrintable(m_path), &meanwhile);
+        looker = {};
+        while (waitpid(writer, &status, WNOHANG) == 0)
+            letOpen();
+        watch = {};
+        QCOMPARE(meanwhile.st_ino, before.st_ino); // Nothing was written while the lock was not the writer's.
+        QCOMPARE(status, 0);
+        QCOMPARE(bytesOf(m_path), "[S]\nK=2\n");
     }
 
     void takesOverALockThatAnotherUserLeft()

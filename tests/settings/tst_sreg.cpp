@@ -13,6 +13,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestSReg : public QObject
@@ -221,6 +222,34 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
         SReg(m_state);
         QCOMPARE(value("System", "LasSht"), "");
+    }
+
+    void followsNoLinkOfAnotherUserToItsFolder()
+    {
+        constexpr uid_t nobody = 65534;
+        const QString documents = m_home->path("Documents"), vault = m_home->path("vault");
+        QVERIFY(QDir().mkdir(vault));
+        if (chown(qPrintable(documents), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(documents), 0755) == 0);
+        // Nobody, who owns the documents folder, puts a link to a folder of root's in place of Praxisdaten.
+        const pid_t other = fork();
+        if (other == 0)
+            _exit(setgid(nobody) == 0 && setuid(nobody) == 0 && QFile::link(vault, documents + "/Praxisdaten")
+                      ? 0
+                      : 1);
+        int status = -1;
+        QCOMPARE(waitpid(other, &status, 0), other);
+        QCOMPARE(status, 0);
+
+        QTest::failOnWarning(QRegularExpression("."));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("Praxis.ini kann nicht geschrieben werden: Die Verknüpfung "
+                               ".*/Documents/Praxisdaten gehört nobody, einem anderen Benutzer$"));
+        SReg(m_state);
+        QCOMPARE(QDir(vault).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void readerKeepsTheVariableAndReportsWhileMessagesAreOn()
