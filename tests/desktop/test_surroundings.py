@@ -1,4 +1,4 @@
-"""What the program's surroundings lack, a reader of its messages or a display, ends it plainly or not at all."""
+"""What the program's surroundings lack, a reader of its messages, fonts or a display, ends it plainly or not at all."""
 
 import os
 import resource
@@ -39,6 +39,14 @@ class Surroundings(DesktopTest):
         praxis.enter_module(4)
         self.assertEqual(praxis.close()[0], 0)
         self.assertEqual(self.home.settings.read_bytes(), saved)
+
+    def test_no_fonts(self):
+        configuration = Path(self.home.name) / "fonts.conf"
+        configuration.write_text("<?xml version='1.0'?>\n<fontconfig></fontconfig>\n")
+        praxis = self.start(environment={"FONTCONFIG_FILE": str(configuration)})
+        praxis.enter_module(5)
+        praxis.choose_tab(12)  # The calendar, whose title is larger than its font.
+        self.assert_closes_quietly(praxis)
 
 
 class NoDisplay(unittest.TestCase):
