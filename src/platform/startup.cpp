@@ -53,6 +53,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
     // The reader of standard error may be gone, as after "praxis 2>&1 | head -1", and the messages lost.
+    // QProcess gives the programs that it starts the signal's default back.
     std::signal(SIGPIPE, SIG_IGN);
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
