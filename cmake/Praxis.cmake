@@ -21,6 +21,8 @@ target_precompile_headers(precompiled PRIVATE
 # One layer of the program: a static library that links only the layers below it. Its headers are included
 # as "<name>/..." from a folder of the build that holds nothing but a link to src/<name>, so a layer finds
 # the headers of itself and of the layers that it uses, and an include of any other layer fails to compile.
+# A quoted include would look in the including file's own folder first, and ".." leads out of the link, so
+# the build also refuses an include whose path climbs with ".." or starts at the root.
 function(praxis_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
     set(root ${PROJECT_BINARY_DIR}/layers/${name})
@@ -30,4 +32,14 @@ function(praxis_add_layer name)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
+
+    set(folder ${PROJECT_SOURCE_DIR}/src/${name})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(checked ${root}/includes.checked)
+    add_custom_command(OUTPUT ${checked}
+        COMMAND ${CMAKE_COMMAND} -D FOLDER=${folder} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMENT "Checking the includes of ${name}" VERBATIM)
+    target_sources(${name} PRIVATE ${checked})
 endfunction()

@@ -2,6 +2,7 @@
 #include "platform/conversions.h"
 #include "platform/endrequests.h"
 #include "platform/paths.h"
+#include "platform/startup.h"
 #include "shell/frmmain.h"
 #include "shell/program.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
 {
     // The program has no options, so Qt gets none to act on either.
     argc = std::min(argc, 1);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = startApplication(argc, argv);
     QApplication::setDesktopFileName("praxis");
     EndRequests endRequests;
     useGermanInterface();

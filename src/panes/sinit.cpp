@@ -15,6 +15,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -26,11 +27,14 @@ struct Look
     int timeColumnWidth = 0;
     ListLook lists; ///< The record list takes only the text colour.
     QFont recordFont;
-    QList<int> displayed; ///< The display toggles that are on.
-    bool headers = false;
+    QList<std::string_view> switchedOn; ///< The keys of switches that are on.
 
-    bool shows(int toggle) const { return displayed.contains(toggle); }
+    bool shows(std::string_view key) const { return switchedOn.contains(key); }
 };
+
+/// The Booleans of [Layout] that the look reads, in the order in which it reads them: the display toggles,
+/// and SpaKop for the column headers.
+constexpr std::string_view switches[] = {"GrdZei", "GrdGkp", "GrdGrl", "GrdPrv", "SpaKop", "GrdMkr"};
 
 /// What a value of KalAnz stands for.
 struct CalendarChoice
@@ -64,17 +68,21 @@ Look readLook(State &state, const SettingsReader &settings)
     // A width that doesn't convert is 0, not the settings file's 300: the narrowest that shows the hours.
     look.timeColumnWidth = settings.integer("System", "TiSpBr").value_or(0);
     state.lngMarFar = settings.longNumber("Layout", "ZeiFar").value_or(state.lngMarFar);
-    look.lists = ListLook::read(settings);
+    const QFont listFont = settings.font();
     look.recordFont = settings.font("KraFnt", "KraGro");
-    for (const DisplayToggle &toggle : displayToggles) {
-        bool on = toggle.variable && state.*toggle.variable;
-        settings.read("Layout", toggle.key, on);
-        if (toggle.variable)
-            state.*toggle.variable = on;
+    look.lists = ListLook::read(settings, listFont);
+    for (const std::string_view key : switches) {
+        const auto *toggle = std::ranges::find(displayToggles, key, &DisplayToggle::key);
+        bool State::*variable = toggle == std::end(displayToggles) ? nullptr : toggle->variable;
+        bool on = variable && state.*variable;
+        settings.read("Layout", QLatin1StringView(key), on);
+        if (variable)
+            state.*variable = on;
         if (on)
-            look.displayed.append(toggle.command);
+            look.switchedOn.append(key);
     }
-    settings.read("Layout", "SpaKop", look.headers);
+    // Nothing in the calendar answers to it, but a value that doesn't convert is reported in its turn.
+    settings.boolean("System", "KalScl");
     return look;
 }
 
@@ -112,11 +120,11 @@ void setUpLists(const State &state, const LookControls &controls, const Look &lo
         list->setEditingAllowed(true);
         list->setFont(look.lists.font);
         list->setPreviewLineCount(look.lists.previewLines);
-        list->setGridLines(gridLines(look.shows(CmdId::Gridlines)));
-        list->setFixedRowHeight(!look.shows(CmdId::Pagebreak));
+        list->setGridLines(gridLines(look.shows("GrdGrl")));
+        list->setFixedRowHeight(!look.shows("GrdZei"));
         list->setGroupByBoxVisible(state.blnGrdGkp);
-        list->setPreviewVisible(look.shows(CmdId::Previewline));
-        list->setHeaderVisible(look.headers);
+        list->setPreviewVisible(look.shows("GrdPrv"));
+        list->setHeaderVisible(look.shows("SpaKop"));
     }
 }
 
@@ -182,7 +190,7 @@ void setCheckMarks(const State &state, ActionTable &objAktion, const Look &look,
         check(choice->command, true);
     check(CmdId::TimeColumnWidth, state.blnTiSpOp);
     for (const DisplayToggle &toggle : displayToggles)
-        check(toggle.command, look.shows(toggle.command));
+        check(toggle.command, look.shows(toggle.key));
 }
 
 } // namespace

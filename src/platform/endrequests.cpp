@@ -2,8 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
-#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,8 +12,10 @@ namespace {
 
 constexpr std::array<int, 3> requests = {SIGTERM, SIGHUP, SIGINT};
 
-/// The handler writes to the first, the event loop reads from the second.
-int sockets[2] = {-1, -1};
+/// The handler writes to the first, the event loop reads from the second. A handler may run on any thread,
+/// even while the object goes.
+std::atomic<int> sockets[2] = {-1, -1};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may read only what needs no lock");
 
 void noteRequest(int)
 {
@@ -29,8 +31,11 @@ void noteRequest(int)
 EndRequests::EndRequests()
 {
     Q_ASSERT(sockets[0] < 0);
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets) != 0)
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0)
         return; // The signals then end the program at once, as they would without this object.
+    sockets[0] = pair[0];
+    sockets[1] = pair[1];
 
     m_notifier = new QSocketNotifier(sockets[1], QSocketNotifier::Read, this);
     m_notifier->setEnabled(false);
@@ -52,10 +57,12 @@ EndRequests::~EndRequests()
 {
     if (!m_notifier)
         return;
+    // The notifier must not watch a descriptor that is closed, and may be another file's by then.
+    delete m_notifier;
     for (std::size_t index = 0; index < requests.size(); ++index)
         sigaction(requests[index], &m_previous[index], nullptr);
-    for (int &socket : sockets)
-        ::close(std::exchange(socket, -1));
+    for (std::atomic<int> &socket : sockets)
+        ::close(socket.exchange(-1));
 }
 
 void EndRequests::passOn()

@@ -44,7 +44,8 @@ QByteArrayView endOf(QByteArrayView line)
     return line.last(line.endsWith("\r\n") ? 2 : qsizetype(line.endsWith('\n') || line.endsWith('\r')));
 }
 
-/// How \a text ends its lines. In a file that mixes them LF rules, as a lone CR may well stand within a line.
+/// How \a text ends the lines that are added: as its first LF does, with or without a CR before it, or else
+/// in CR alone if it has one. A line that is read ends in any of the three.
 QByteArray lineEndOf(QByteArrayView text)
 {
     if (const qsizetype feed = text.indexOf('\n'); feed >= 0)

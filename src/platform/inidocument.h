@@ -23,8 +23,9 @@ public:
     /// if it is missing.
     QString value(const QString &section, const QString &key, qsizetype longest) const;
 
-    // Both return whether they changed anything, and throw Error for a text that would not be read back
-    // as what it is meant to be.
+    // Both return whether they changed anything, and throw Error for a line break or a name by which the
+    // line would not be found again. A value is written as it is and read back as value() gives it, so
+    // "\"x\"" reads as "x".
 
     /// Replaces a value in place, unless it reads the same already, or adds its key to the end of the section
     /// and that to the end of the file.

@@ -5,8 +5,13 @@
 
 ListLook ListLook::read(const SettingsReader &settings)
 {
+    return read(settings, settings.font());
+}
+
+ListLook ListLook::read(const SettingsReader &settings, const QFont &font)
+{
     return {
-        .font = settings.font(),
+        .font = font,
         .textColor = toColor(settings.longNumber("Layout", "FntFar").value_or(0)),
         .previewLines = settings.integer("Layout", "KraZei").value_or(0),
     };

@@ -78,9 +78,9 @@ def run(*command):
 class Home(tempfile.TemporaryDirectory):
     """A user's home folder."""
 
-    def __init__(self):
+    def __init__(self, name="Łukasz Müller"):
         super().__init__(prefix="praxis-")
-        self.path = Path(self.name) / "Łukasz Müller"
+        self.path = Path(self.name) / name
         self.documents = self.path / "Documents"
         self.documents.mkdir(parents=True)
         self.settings = self.documents / "Praxisdaten" / "praxis.ini"
@@ -92,9 +92,10 @@ class Home(tempfile.TemporaryDirectory):
 class Process:
     """A program with one main window, started in a home folder."""
 
-    def __init__(self, command, home, **options):
-        self._process = subprocess.Popen(command, env={**os.environ, "HOME": str(home.path)},
-                                         stderr=subprocess.PIPE, text=True, errors="replace", **options)
+    def __init__(self, command, home, environment=(), **options):
+        options.setdefault("stderr", subprocess.PIPE)
+        self._process = subprocess.Popen(command, env={**os.environ, "HOME": str(home.path), **dict(environment)},
+                                         text=True, errors="replace", **options)
         self.pid = self._process.pid
         try:
             self.window = wait_for("the main window", lambda: self.windows().get("Praxis"))

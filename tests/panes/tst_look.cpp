@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "settings/basreg.h"
 #include "settings/defaults.h"
+#include "settings/helpers.h"
 #include "state/state.h"
 #include "support/testing.h"
 
@@ -177,6 +178,27 @@ private slots:
             QCOMPARE(list->textColor(), QColor(Qt::black));
         }
         QCOMPARE(program.records.previewLineCount(), 2);
+    }
+
+    // With messages on, each setting that doesn't convert is reported in its turn.
+    void damagedSettingsAreReportedInTheOrderOfReading()
+    {
+        const QStringList look{"Layout/KalAnz", "System/TiSpBr", "Layout/ZeiFar", "Layout/FntGro",
+                               "Layout/KraGro", "Layout/FntFar", "Layout/KraZei", "Layout/GrdZei",
+                               "Layout/GrdGkp", "Layout/GrdGrl", "Layout/GrdPrv", "Layout/SpaKop",
+                               "Layout/GrdMkr", "System/KalScl"};
+        const QStringList recordList{"Layout/KraZei", "Layout/LinTyp", "Layout/SpalUb"};
+        Program program(QStringList(look + recordList).replaceInStrings(QRegularExpression("$"), "=kaputt"));
+        program.state.blnGlDbug = true;
+        const MessageLog log;
+        SInit(program.state, program.controls);
+
+        QStringList reported;
+        for (const QString &message : log.messages) {
+            const QRegularExpressionMatch setting = QRegularExpression(R"(\[(\w+)\] (\w+))").match(message);
+            reported << setting.captured(1) + '/' + setting.captured(2);
+        }
+        QCOMPARE(reported, look + recordList);
     }
 
     void calendarKind_data()

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -209,6 +211,8 @@ private slots:
         const auto terminate = handlerOf(SIGTERM);
         const auto interrupt = handlerOf(SIGINT);
         int arrived = 0;
+        qintptr watched = -1;
+        bool openWhileWatched = false;
         {
             EndRequests requests;
             QObject::connect(&requests, &EndRequests::arrived, [&arrived] { ++arrived; });
@@ -221,7 +225,15 @@ private slots:
             QTRY_COMPARE(arrived, 1);
             ::raise(SIGTERM);
             QTRY_COMPARE(arrived, 2);
+
+            // A descriptor that is closed may be another file's before the notifier lets it go.
+            const auto *notifier = requests.findChild<QSocketNotifier *>();
+            watched = notifier->socket();
+            QObject::connect(notifier, &QObject::destroyed,
+                             [&] { openWhileWatched = ::fcntl(int(watched), F_GETFD) != -1; });
         }
+        QVERIFY(openWhileWatched);
+        QCOMPARE(::fcntl(int(watched), F_GETFD), -1);
         QVERIFY(handlerOf(SIGTERM) == terminate && handlerOf(SIGINT) == interrupt);
 
         // Without a descriptor to spare, the signals keep their handlers.

@@ -297,6 +297,17 @@ private slots:
                  saved("; Łódź\n[S]\nA = 1 \n" + quotes + "Wide=Łx\nB=€\nNew=ö\n\n[T]\nC=3\n[U]\nD=4\n"));
     }
 
+    // A lone CR ends a line, the first LF gives the end of new lines, and quotes are written as they are.
+    void mixedLineEndsAndQuotes()
+    {
+        putFile(m_path, "[S]\rA=1\r\nB=2\rC=3\n");
+        QCOMPARE(IniReSt(m_file, "S", "A") + IniReSt(m_file, "S", "B") + IniReSt(m_file, "S", "C"), "123");
+        IniWrSt(m_file, "S", "B", "4");
+        IniWrSt(m_file, "S", "D", "\"5\"");
+        QCOMPARE(IniReSt(m_file, "S", "D"), "5");
+        QCOMPARE(bytesOf(m_path), "[S]\rA=1\r\nB=4\rC=3\nD=\"5\"\r\n");
+    }
+
     void refusesTextThatWouldBreakTheFile()
     {
         const QList<QStringList> cases{{"S\n", "K", "v"}, {"S", "K\rL", "v"}, {"S", "K", "v\n[T]"},

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -46,4 +47,13 @@ inline bool movesBetweenControls(const QFocusEvent &event)
 {
     return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason
            && !QApplication::activePopupWidget();
+}
+
+/// \a font at \a factor times the size in which \a model shows. A model that shows in no size, as on a
+/// machine without fonts, leaves \a font as it is: a size derived from none comes out at zero or below.
+inline QFont sizedAfter(QFont font, const QFont &model, qreal factor)
+{
+    if (const qreal points = QFontInfo(model).pointSizeF() * factor; points > 0)
+        font.setPointSizeF(points);
+    return font;
 }

@@ -1,5 +1,6 @@
 #include "controls/calendar/calendarview.h"
 
+#include "controls/basic/widgets.h"
 #include "controls/calendar/dates.h"
 #include "controls/calendar/drawing.h"
 #include "controls/calendar/monthsheet.h"
@@ -148,8 +149,7 @@ void CalendarView::paintEvent(QPaintEvent *)
     sheet()->paint(painter, hasFocus());
 
     drawEdges(painter, titleBarRect(), Qt::BottomEdge, Theme::color(Role::Border));
-    QFont titleFont = font();
-    titleFont.setPixelSize(fontInfo().pixelSize() * 3 / 2);
+    const QFont titleFont = sizedAfter(font(), font(), 1.5);
     painter.setFont(Drawing::fitted(titleFont, m_data.title(), titleRect().size()));
     painter.setPen(Theme::color(Role::Text));
     Drawing::elidedText(painter, titleRect(), m_data.title());

@@ -1,5 +1,6 @@
 #include "controls/list/listheader.h"
 
+#include "controls/basic/widgets.h"
 #include "controls/list/columncaption.h"
 #include "controls/list/columnset.h"
 #include "controls/list/headerdrag.h"
@@ -23,9 +24,7 @@ constexpr QPoint nowhere(-1, -1);
 /// Columns have widths in pixels, so their captions keep a small font however large that of the items is.
 QFont captionFont()
 {
-    QFont font(QApplication::font().families());
-    font.setPointSizeF(QFontInfo(QApplication::font()).pointSizeF() * 0.9);
-    return font;
+    return sizedAfter(QFont(QApplication::font().families()), QApplication::font(), 0.9);
 }
 
 Qt::ArrowType sortingArrow(const QList<SortKey> &keys, int item)
