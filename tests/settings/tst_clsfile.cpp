@@ -8,6 +8,7 @@
 #include "support/testing.h"
 
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -17,11 +18,16 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <stdio.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +76,82 @@ QString harvest(const fs::path &root)
     words.sort();
     return words.join(' ');
 }
+
+/// Fifty files in \a folder, in the words of plant().
+QString fiftyFiles(const QString &folder)
+{
+    QStringList words;
+    for (int number = 1; number <= 50; ++number)
+        words << QString("%1/%2=%2").arg(folder).arg(number);
+    return words.join(' ');
+}
+
+/// Notes what anyone does to a folder or to the folders in it.
+class Watch
+{
+public:
+    explicit Watch(const fs::path &folder)
+        : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_queue, folder.c_str(), IN_ALL_EVENTS);
+        for (const fs::path &path : fs::recursive_directory_iterator(folder)) {
+            if (fs::is_directory(fs::symlink_status(path)))
+                inotify_add_watch(m_queue, path.c_str(), IN_ALL_EVENTS);
+        }
+        touched(); // what looking for the folders did
+    }
+    ~Watch() { close(m_queue); }
+
+    /// What was done since the last call, such as "open" or "delete secret"; empty if nothing was.
+    QString touched() const
+    {
+        static constexpr std::pair<uint32_t, const char *> names[] = {
+            {IN_ACCESS, "read"},      {IN_ATTRIB, "change attributes"},
+            {IN_MODIFY, "write"},     {IN_OPEN, "open"},
+            {IN_CREATE, "create"},    {IN_DELETE, "delete"},
+            {IN_MOVED_TO, "move in"}, {IN_MOVED_FROM, "move out"}};
+        QStringList done;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_queue, events, sizeof events)) > 0;) {
+            for (const char *at = events; at < events + size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                for (const auto &[mask, name] : names) {
+                    if (event->mask & mask)
+                        done << QString(name) + (event->len ? QString(" ") + event->name : QString());
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        done.removeDuplicates();
+        return done.join(", ");
+    }
+
+private:
+    Q_DISABLE_COPY_MOVE(Watch)
+    const int m_queue;
+};
+
+/// Exchanges two entries over and over while it lives, as another user who may write to their folder can.
+class Swapper
+{
+public:
+    Swapper(const fs::path &one, const fs::path &other)
+        : m_thread([this, one, other](const std::stop_token &stop) {
+            while (!stop.stop_requested()) {
+                if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0)
+                    ++m_swaps;
+                else
+                    std::this_thread::yield();
+            }
+        })
+    {}
+
+    int swaps() const { return m_swaps; }
+
+private:
+    std::atomic<int> m_swaps = 0;
+    std::jthread m_thread;
+};
 
 } // namespace
 
@@ -341,6 +423,65 @@ private slots:
         }();
         QCOMPARE(harvest(home), after.isEmpty() ? before : after);
         QCOMPARE(isDone, !after.isEmpty());
+    }
+
+    void neverFollowsAFolderSwappedForALink_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("swapped");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("list");
+        const auto row = [](const char *name, QString tree, QString swapped, int operation, QString list) {
+            QTest::newRow(name) << tree << swapped << operation << list.replace('/', '\\');
+        };
+        const QString doomed = fiftyFiles("doomed/sub");
+        constexpr int remove = 0;
+        using enum clsFile::Operation;
+        // clang-format off
+        row("deleting",          doomed,                               "doomed/sub",      remove,        "~/doomed");
+        row("copying",           doomed,                               "doomed/sub",      Copy,          "~/doomed;~/copies");
+        row("copying into",      doomed + ' ' + fiftyFiles("new/sub"), "doomed/sub",      Copy,          "~/new/sub;~/doomed");
+        row("moving",            doomed + " copies/doomed/kept=1",     "doomed/sub",      Move,          "~/doomed;~/copies");
+        // clang-format on
+    }
+
+    // Another user swaps a folder in the tree for a link to a folder of the victim, again and again, while
+    // the tree is deleted, copied or moved.
+    void neverFollowsAFolderSwappedForALink()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, swapped);
+        QFETCH(int, operation);
+        QFETCH(QString, list);
+        const fs::path home = m_home->path().toStdString();
+        const fs::path arena = home / "arena", staging = home / "staging", spent = home / "spent";
+        plant(home, "victim/secret=1 victim/files/secret=2 victim/info/secret=3");
+        const QString victim = harvest(home / "victim");
+        const QString swap = QFileInfo(swapped).path() + "/swap";
+        m_file.DaCop = m_file.DaLoe = list.replace('~', programPath(m_home->path("arena")));
+
+        MessageLog log;
+        const auto stuck = failingIfStuck(60);
+        const Watch watch(home / "victim");
+        const Swapper swapper(arena / swapped.toStdString(), arena / swap.toStdString());
+        int swaps = 0;
+        const QDeadlineTimer deadline(30000);
+        for (int tries = 1; swaps < 500 || tries <= 50; ++tries) {
+            QVERIFY2(!deadline.hasExpired(),
+                     qPrintable(QString("Only %1 swaps in %2 tries").arg(swaps).arg(tries)));
+            // The tree comes and goes whole, so that only the operation meets the swaps.
+            plant(staging, tree + ' ' + swap + '>' + m_home->path("victim"));
+            fs::rename(staging, arena);
+            const int before = swapper.swaps();
+            operation ? m_file.FilCop(operation) : m_file.FilLoe();
+            swaps += swapper.swaps() - before;
+            fs::rename(arena, spent);
+            fs::remove_all(spent);
+            const QString touched = watch.touched();
+            QVERIFY2(touched.isEmpty(),
+                     qPrintable(QString("In try %1, after %2 swaps: %3").arg(tries).arg(swaps).arg(touched)));
+        }
+        QCOMPARE(harvest(home / "victim"), victim);
     }
 
     void aFailureSaysWhatCouldNotBeDone()
