@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -124,6 +124,15 @@ Descriptor openFolderOf(const fs::path &path)
     Descriptor folder = openPath(path.parent_path());
     check(bool(folder));
     return folder;
+}
+
+/// The folder \a name in \a parent, reached as reachFolder() does, if it belongs to this user.
+Descriptor ownFolder(int parent, const char *name)
+{
+    Descriptor folder = reachFolder(parent, name);
+    struct stat status = {};
+    return folder && ::fstat(folder.get(), &status) == 0 && status.st_uid == ::getuid() ? std::move(folder)
+                                                                                        : Descriptor();
 }
 
 /// The folder \a place, opened; empty if it is no folder, or a link. Throws if it cannot be opened.
@@ -489,22 +498,27 @@ QString findFile(const QString &folder, const QString &name)
 
 void emptyTrash(const QStringList &volumeRoots)
 {
-    QStringList trashes{QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash"};
-    const QString user = QString::number(getuid());
+    const auto reach = [](const QString &folder) {
+        return Descriptor(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    };
+    std::vector<Descriptor> trashes;
+    trashes.push_back(
+        reach(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash"));
+    const std::string user = std::to_string(::getuid());
     for (const QString &root : volumeRoots) {
-        // Others can write to a volume, and a link of theirs must not lead us elsewhere.
-        for (const QString &name : {QString(".Trash-" + user), QString(".Trash/" + user)}) {
-            const QString trash = QDir(QFileInfo(root).canonicalFilePath()).filePath(name);
-            if (QFileInfo(trash).canonicalFilePath() == trash)
-                trashes.append(trash);
-        }
+        // Others can write to a volume. Its shared trash counts only if it is sticky, so that nobody can swap
+        // or remove what another has in it, and each trash folder only if it is the user's own.
+        const Descriptor volume = reach(root);
+        const Descriptor shared = reachFolder(volume.get(), ".Trash");
+        struct stat status = {};
+        if (shared && ::fstat(shared.get(), &status) == 0 && (status.st_mode & S_ISVTX) != 0)
+            trashes.push_back(ownFolder(shared.get(), user.c_str()));
+        trashes.push_back(ownFolder(volume.get(), (".Trash-" + user).c_str()));
     }
-    for (const QString &trash : trashes) {
-        const Descriptor folder(
-            ::open(QFile::encodeName(trash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const Descriptor &trash : trashes) {
         for (const char *part : {"files", "info", "expunged", "directorysizes"}) {
-            if (folder)
-                removeIfPossible({folder.get(), part});
+            if (trash)
+                removeIfPossible({trash.get(), part});
         }
     }
 }

@@ -28,5 +28,6 @@ void removeAll(const QStringList &sources);
 /// A file of this name in any letter case, in \a folder or below; empty if there is none.
 QString findFile(const QString &folder, const QString &name);
 
-/// Empties the user's trash in the home folder and on the volumes with these roots, as far as it can.
+/// Empties the user's trash in the home folder and on the volumes with these roots, as far as it can. On a
+/// volume, that is a folder of the user's own, ".Trash-<uid>" or "<uid>" in a sticky ".Trash"; no link.
 void emptyTrash(const QStringList &volumeRoots);

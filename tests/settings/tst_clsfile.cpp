@@ -432,21 +432,29 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("list");
         const auto row = [](const char *name, QString tree, QString swapped, int operation, QString list) {
-            QTest::newRow(name) << tree << swapped << operation << list.replace('/', '\\');
+            const QString user = QString::number(getuid());
+            QTest::newRow(name) << tree.replace("UID", user) << swapped.replace("UID", user) << operation
+                                << list.replace('/', '\\');
         };
         const QString doomed = fiftyFiles("doomed/sub");
-        constexpr int remove = 0;
+        const QString sharedTrash =
+            fiftyFiles("volume/.Trash/UID/files") + ' ' + fiftyFiles("volume/.Trash/UID/info");
+        const QString ownTrash =
+            fiftyFiles("volume/.Trash-UID/files") + ' ' + fiftyFiles("volume/.Trash-UID/info");
+        constexpr int remove = 0, emptyTheTrash = -1;
         using enum clsFile::Operation;
         // clang-format off
-        row("deleting",          doomed,                               "doomed/sub",      remove,        "~/doomed");
-        row("copying",           doomed,                               "doomed/sub",      Copy,          "~/doomed;~/copies");
-        row("copying into",      doomed + ' ' + fiftyFiles("new/sub"), "doomed/sub",      Copy,          "~/new/sub;~/doomed");
-        row("moving",            doomed + " copies/doomed/kept=1",     "doomed/sub",      Move,          "~/doomed;~/copies");
+        row("deleting",          doomed,                                "doomed/sub",        remove,        "~/doomed");
+        row("copying",           doomed,                                "doomed/sub",        Copy,          "~/doomed;~/copies");
+        row("copying into",      doomed + ' ' + fiftyFiles("new/sub"),  "doomed/sub",        Copy,          "~/new/sub;~/doomed");
+        row("moving",            doomed + " copies/doomed/kept=1",      "doomed/sub",        Move,          "~/doomed;~/copies");
+        row("the shared trash",  sharedTrash,                           "volume/.Trash/UID", emptyTheTrash, "~/volume");
+        row("the user's trash",  ownTrash,                              "volume/.Trash-UID", emptyTheTrash, "~/volume");
         // clang-format on
     }
 
     // Another user swaps a folder in the tree for a link to a folder of the victim, again and again, while
-    // the tree is deleted, copied or moved.
+    // the tree is deleted, copied or moved, or while the trash is emptied.
     void neverFollowsAFolderSwappedForALink()
     {
         QFETCH(QString, tree);
@@ -471,9 +479,14 @@ private slots:
                      qPrintable(QString("Only %1 swaps in %2 tries").arg(swaps).arg(tries)));
             // The tree comes and goes whole, so that only the operation meets the swaps.
             plant(staging, tree + ' ' + swap + '>' + m_home->path("victim"));
+            if (fs::exists(staging / "volume/.Trash"))
+                fs::permissions(staging / "volume/.Trash", fs::perms::sticky_bit, fs::perm_options::add);
             fs::rename(staging, arena);
             const int before = swapper.swaps();
-            operation ? m_file.FilCop(operation) : m_file.FilLoe();
+            if (operation < 0)
+                emptyTrash({m_home->path("arena/volume")});
+            else
+                operation ? m_file.FilCop(operation) : m_file.FilLoe();
             swaps += swapper.swaps() - before;
             fs::rename(arena, spent);
             fs::remove_all(spent);
@@ -531,6 +544,45 @@ private slots:
         emptyTrash({m_home->path("stick"), m_home->path("Documents")});
         QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(files(), "kept/files/a=");
+    }
+
+    void emptiesOnlyTrashFoldersOfItsUser_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("sticky");
+        QTest::addColumn<QString>("foreign");
+        QTest::addColumn<bool>("isEmptied");
+        const auto row = [](const char *name, QString tree, QString sticky, QString foreign, bool isEmptied) {
+            const QString user = QString::number(getuid());
+            QTest::newRow(name) << tree.replace("UID", user) << sticky << foreign.replace("UID", user)
+                                << isEmptied;
+        };
+        // clang-format off
+        row("shared",                      ".Trash/UID/files/a=1",         ".Trash", "",           true);
+        row("shared, but not sticky",      ".Trash/UID/files/a=1",         "",       "",           false);
+        row("a link to a shared one",      ".Trash>s s/UID/files/a=1",     "s",      "",           false);
+        row("a link in the shared one",    ".Trash/UID>../m m/files/a=1",  ".Trash", "",           false);
+        row("another's in the shared one", ".Trash/UID/files/a=1",         ".Trash", ".Trash/UID", false);
+        row("the user's own",              ".Trash-UID/files/a=1",         "",       "",           true);
+        row("the user's, of another",      ".Trash-UID/files/a=1",         "",       ".Trash-UID", false);
+        // clang-format on
+    }
+
+    // Other users may write to a volume, and only an administrator makes its shared trash.
+    void emptiesOnlyTrashFoldersOfItsUser()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, sticky);
+        QFETCH(QString, foreign);
+        QFETCH(bool, isEmptied);
+        const fs::path volume = m_home->path("volume").toStdString();
+        plant(volume, tree);
+        if (!sticky.isEmpty())
+            fs::permissions(volume / sticky.toStdString(), fs::perms::sticky_bit, fs::perm_options::add);
+        if (!foreign.isEmpty() && lchown((volume / foreign.toStdString()).c_str(), getuid() + 1, -1) != 0)
+            QSKIP("Needs the right to give a folder to another user");
+        emptyTrash({m_home->path("volume")});
+        QCOMPARE(!harvest(volume).contains("files/a=1"), isEmptied);
     }
 
     // Here the volumes are the two of a file system view of the test's own, with a home in the first.
