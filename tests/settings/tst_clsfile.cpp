@@ -190,7 +190,8 @@ class TestClsFile : public QObject
         // Of the field codes only the document's own stand for something; "%%" is a percent sign.
         putFile(m_home->path(".local/share/applications/viewer.desktop"),
                 "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i 100%%\n");
-        putFile(m_home->path(".config/mimeapps.list"), "[Default Applications]\ntext/plain=viewer.desktop\n");
+        putFile(m_home->path(".config/mimeapps.list"),
+                "[Default Applications]\ntext/plain=viewer.desktop\napplication/pdf=viewer.desktop\n");
     }
 
 private slots:
@@ -686,6 +687,47 @@ private slots:
         QCOMPARE(m_file.FilAusf(), 31);
         m_file.FilAnw(programPath(letter));
         QCOMPARE(m_file.DaNam, "mein Brief.txt");
+    }
+
+    void startsOnlyPrograms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isScript");
+        QTest::addColumn<bool>("isExecutable");
+        QTest::addColumn<bool>("isStarted");
+        // clang-format off
+        QTest::newRow("a script named as a document")  << "Befund.pdf"  << true  << true  << false;
+        QTest::newRow("a program named as a document") << "Befund.pdf"  << false << true  << false;
+        QTest::newRow("a script named as a text")      << "Notiz.txt"   << true  << true  << false;
+        QTest::newRow("a document without the bit")    << "Befund.pdf"  << true  << false << false;
+        QTest::newRow("a script")                      << "Abgleich.sh" << true  << true  << true;
+        QTest::newRow("a script without an extension") << "Abgleich"    << true  << true  << true;
+        QTest::newRow("a program")                     << "Abgleich"    << false << true  << true;
+        // clang-format on
+    }
+
+    // The type of a file decides whether it is started, not its executable bit, which some volumes give to
+    // every file and which a file from outside may bring along.
+    void startsOnlyPrograms()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isScript);
+        QFETCH(bool, isExecutable);
+        QFETCH(bool, isStarted);
+        installViewer();
+        const QString path = m_home->path("Documents/" + name);
+        if (isScript)
+            putFile(path, "#!/bin/sh\nprintf started > \"$HOME/started\"\n");
+        else
+            QVERIFY(QFile::copy("/bin/sh", path));
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        QFile::setPermissions(path, isExecutable ? permissions | QFile::ExeOwner : permissions);
+
+        m_file.DaPfa = inHome("~\\Documents");
+        m_file.DaNam = name;
+        QVERIFY(m_file.FilAusf(R"(-c "printf started > ../started")") > 32);
+        const QByteArray opened = "Documents|--view|" + path.toUtf8() + "|100%|-c|";
+        QTRY_COMPARE(bytesOf(m_home->path("started")).left(opened.size()), isStarted ? "started" : opened);
     }
 
     void knowsWhetherAProcessRuns()
