@@ -135,11 +135,17 @@ Descriptor ownFolder(int parent, const char *name)
                                                                                         : Descriptor();
 }
 
+/// Whether opening a folder failed only because there is none: nothing, a link or something else.
+bool isNoFolder(int failure)
+{
+    return failure == ENOTDIR || failure == ELOOP || failure == ENOENT;
+}
+
 /// The folder \a place, opened; empty if it is no folder, or a link. Throws if it cannot be opened.
 Descriptor folderAt(const Place &place)
 {
     Descriptor folder = openFolder(place.folder, place.name.c_str());
-    check(folder || errno == ENOTDIR || errno == ELOOP || errno == ENOENT);
+    check(folder || isNoFolder(errno));
     return folder;
 }
 
@@ -234,7 +240,13 @@ Paths resolve(const QStringList &sources)
 
 void removeEntry(const Place &place)
 {
-    if (const Descriptor folder = folderAt(place)) {
+    Descriptor folder = openFolder(place.folder, place.name.c_str());
+    // One that its owner may not read must be opened up first, which follows no link either.
+    if (!folder && errno == EACCES
+        && ::fchmodat(place.folder, place.name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0)
+        folder = openFolder(place.folder, place.name.c_str());
+    check(folder || isNoFolder(errno));
+    if (folder) {
         const auto writable = unprotected(folder.get());
         for (const fs::path &name : entriesOf(folder.get()))
             removeEntry({folder.get(), name});
