@@ -6,7 +6,9 @@
 // Operations on files and on folders with all that is in them. They ask no questions: whatever has the
 // target's name, in any letter case, is replaced, write protection or not, and two folders are merged.
 // Nothing is replaced before its replacement is whole, and a symbolic link that is to be copied, moved,
-// replaced or deleted is never followed.
+// replaced or deleted is never followed. That holds while others change the folders: each folder is held
+// open and what is in it is reached from there, so that a folder swapped for a link meanwhile can only make
+// the operation fail or take the link for what it is.
 //
 // The next four take full paths in the program's form. The last component of a source may hold "*" and "?",
 // unless an entry has that very name. Nothing is done if a source names nothing. A failure throws Error.
@@ -26,5 +28,6 @@ void removeAll(const QStringList &sources);
 /// A file of this name in any letter case, in \a folder or below; empty if there is none.
 QString findFile(const QString &folder, const QString &name);
 
-/// Empties the user's trash in the home folder and on the volumes with these roots, as far as it can.
+/// Empties the user's trash in the home folder and on the volumes with these roots, as far as it can. On a
+/// volume, that is a folder of the user's own, ".Trash-<uid>" or "<uid>" in a sticky ".Trash"; no link.
 void emptyTrash(const QStringList &volumeRoots);

@@ -52,6 +52,23 @@ QStringList commandFor(const QFileInfo &document)
     return command;
 }
 
+/// Whether \a file is a program or a script to start. Its executable bit alone proves nothing: some volumes
+/// give it to every document, and a file from outside may bring it along. Its content must be a program's,
+/// and its name must not make it something else, or a script named as a document would run.
+bool isProgram(const QFileInfo &file)
+{
+    if (!file.isFile() || !file.isExecutable())
+        return false;
+    const QMimeDatabase types;
+    const QMimeType named = types.mimeTypeForFile(file, QMimeDatabase::MatchExtension);
+    const QMimeType content = types.mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    // Scripts and programs are kinds of executables. The content of a program can also look like a library's,
+    // whose name tells the two apart.
+    const char *const program = "application/x-executable";
+    return (named.isDefault() || named.inherits(program))
+           && (content.inherits(program) || content.inherits("application/x-sharedlib"));
+}
+
 } // namespace
 
 QString associatedProgram(const QString &document)
@@ -69,9 +86,7 @@ Launch launch(const QString &folder, const QString &name, const QStringList &arg
     if (!file.exists())
         return Launch::FileMissing;
 
-    // On some volumes every document is marked as executable, so a failure here proves nothing.
-    if (file.isFile() && file.isExecutable()
-        && QProcess::startDetached(file.absoluteFilePath(), arguments, folder))
+    if (isProgram(file) && QProcess::startDetached(file.absoluteFilePath(), arguments, folder))
         return Launch::Started;
 
     const QStringList command = commandFor(file);

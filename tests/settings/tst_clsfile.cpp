@@ -8,6 +8,7 @@
 #include "support/testing.h"
 
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -17,11 +18,16 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <stdio.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +77,82 @@ QString harvest(const fs::path &root)
     return words.join(' ');
 }
 
+/// Fifty files in \a folder, in the words of plant().
+QString fiftyFiles(const QString &folder)
+{
+    QStringList words;
+    for (int number = 1; number <= 50; ++number)
+        words << QString("%1/%2=%2").arg(folder).arg(number);
+    return words.join(' ');
+}
+
+/// Notes what anyone does to a folder or to the folders in it.
+class Watch
+{
+public:
+    explicit Watch(const fs::path &folder)
+        : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_queue, folder.c_str(), IN_ALL_EVENTS);
+        for (const fs::path &path : fs::recursive_directory_iterator(folder)) {
+            if (fs::is_directory(fs::symlink_status(path)))
+                inotify_add_watch(m_queue, path.c_str(), IN_ALL_EVENTS);
+        }
+        touched(); // what looking for the folders did
+    }
+    ~Watch() { close(m_queue); }
+
+    /// What was done since the last call, such as "open" or "delete secret"; empty if nothing was.
+    QString touched() const
+    {
+        static constexpr std::pair<uint32_t, const char *> names[] = {
+            {IN_ACCESS, "read"},      {IN_ATTRIB, "change attributes"},
+            {IN_MODIFY, "write"},     {IN_OPEN, "open"},
+            {IN_CREATE, "create"},    {IN_DELETE, "delete"},
+            {IN_MOVED_TO, "move in"}, {IN_MOVED_FROM, "move out"}};
+        QStringList done;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_queue, events, sizeof events)) > 0;) {
+            for (const char *at = events; at < events + size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                for (const auto &[mask, name] : names) {
+                    if (event->mask & mask)
+                        done << QString(name) + (event->len ? QString(" ") + event->name : QString());
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        done.removeDuplicates();
+        return done.join(", ");
+    }
+
+private:
+    Q_DISABLE_COPY_MOVE(Watch)
+    const int m_queue;
+};
+
+/// Exchanges two entries over and over while it lives, as another user who may write to their folder can.
+class Swapper
+{
+public:
+    Swapper(const fs::path &one, const fs::path &other)
+        : m_thread([this, one, other](const std::stop_token &stop) {
+            while (!stop.stop_requested()) {
+                if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0)
+                    ++m_swaps;
+                else
+                    std::this_thread::yield();
+            }
+        })
+    {}
+
+    int swaps() const { return m_swaps; }
+
+private:
+    std::atomic<int> m_swaps = 0;
+    std::jthread m_thread;
+};
+
 } // namespace
 
 class TestClsFile : public QObject
@@ -108,7 +190,8 @@ class TestClsFile : public QObject
         // Of the field codes only the document's own stand for something; "%%" is a percent sign.
         putFile(m_home->path(".local/share/applications/viewer.desktop"),
                 "[Desktop Entry]\nType=Application\nExec=" + viewer.toUtf8() + " --view %U %i 100%%\n");
-        putFile(m_home->path(".config/mimeapps.list"), "[Default Applications]\ntext/plain=viewer.desktop\n");
+        putFile(m_home->path(".config/mimeapps.list"),
+                "[Default Applications]\ntext/plain=viewer.desktop\napplication/pdf=viewer.desktop\n");
     }
 
 private slots:
@@ -343,6 +426,78 @@ private slots:
         QCOMPARE(isDone, !after.isEmpty());
     }
 
+    void neverFollowsAFolderSwappedForALink_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("swapped");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("list");
+        const auto row = [](const char *name, QString tree, QString swapped, int operation, QString list) {
+            const QString user = QString::number(getuid());
+            QTest::newRow(name) << tree.replace("UID", user) << swapped.replace("UID", user) << operation
+                                << list.replace('/', '\\');
+        };
+        const QString doomed = fiftyFiles("doomed/sub");
+        const QString sharedTrash =
+            fiftyFiles("volume/.Trash/UID/files") + ' ' + fiftyFiles("volume/.Trash/UID/info");
+        const QString ownTrash =
+            fiftyFiles("volume/.Trash-UID/files") + ' ' + fiftyFiles("volume/.Trash-UID/info");
+        constexpr int remove = 0, emptyTheTrash = -1;
+        using enum clsFile::Operation;
+        // clang-format off
+        row("deleting",          doomed,                                "doomed/sub",        remove,        "~/doomed");
+        row("copying",           doomed,                                "doomed/sub",        Copy,          "~/doomed;~/copies");
+        row("copying into",      doomed + ' ' + fiftyFiles("new/sub"),  "doomed/sub",        Copy,          "~/new/sub;~/doomed");
+        row("moving",            doomed + " copies/doomed/kept=1",      "doomed/sub",        Move,          "~/doomed;~/copies");
+        row("the shared trash",  sharedTrash,                           "volume/.Trash/UID", emptyTheTrash, "~/volume");
+        row("the user's trash",  ownTrash,                              "volume/.Trash-UID", emptyTheTrash, "~/volume");
+        // clang-format on
+    }
+
+    // Another user swaps a folder in the tree for a link to a folder of the victim, again and again, while
+    // the tree is deleted, copied or moved, or while the trash is emptied.
+    void neverFollowsAFolderSwappedForALink()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, swapped);
+        QFETCH(int, operation);
+        QFETCH(QString, list);
+        const fs::path home = m_home->path().toStdString();
+        const fs::path arena = home / "arena", staging = home / "staging", spent = home / "spent";
+        plant(home, "victim/secret=1 victim/files/secret=2 victim/info/secret=3");
+        const QString victim = harvest(home / "victim");
+        const QString swap = QFileInfo(swapped).path() + "/swap";
+        m_file.DaCop = m_file.DaLoe = list.replace('~', programPath(m_home->path("arena")));
+
+        MessageLog log;
+        const auto stuck = failingIfStuck(60);
+        const Watch watch(home / "victim");
+        const Swapper swapper(arena / swapped.toStdString(), arena / swap.toStdString());
+        int swaps = 0;
+        const QDeadlineTimer deadline(30000);
+        for (int tries = 1; swaps < 500 || tries <= 50; ++tries) {
+            QVERIFY2(!deadline.hasExpired(),
+                     qPrintable(QString("Only %1 swaps in %2 tries").arg(swaps).arg(tries)));
+            // The tree comes and goes whole, so that only the operation meets the swaps.
+            plant(staging, tree + ' ' + swap + '>' + m_home->path("victim"));
+            if (fs::exists(staging / "volume/.Trash"))
+                fs::permissions(staging / "volume/.Trash", fs::perms::sticky_bit, fs::perm_options::add);
+            fs::rename(staging, arena);
+            const int before = swapper.swaps();
+            if (operation < 0)
+                emptyTrash({m_home->path("arena/volume")});
+            else
+                operation ? m_file.FilCop(operation) : m_file.FilLoe();
+            swaps += swapper.swaps() - before;
+            fs::rename(arena, spent);
+            fs::remove_all(spent);
+            const QString touched = watch.touched();
+            QVERIFY2(touched.isEmpty(),
+                     qPrintable(QString("In try %1, after %2 swaps: %3").arg(tries).arg(swaps).arg(touched)));
+        }
+        QCOMPARE(harvest(home / "victim"), victim);
+    }
+
     void aFailureSaysWhatCouldNotBeDone()
     {
         // The name is shown as it is written, not as markup.
@@ -390,6 +545,45 @@ private slots:
         emptyTrash({m_home->path("stick"), m_home->path("Documents")});
         QFile::setPermissions(protectedTrash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(files(), "kept/files/a=");
+    }
+
+    void emptiesOnlyTrashFoldersOfItsUser_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("sticky");
+        QTest::addColumn<QString>("foreign");
+        QTest::addColumn<bool>("isEmptied");
+        const auto row = [](const char *name, QString tree, QString sticky, QString foreign, bool isEmptied) {
+            const QString user = QString::number(getuid());
+            QTest::newRow(name) << tree.replace("UID", user) << sticky << foreign.replace("UID", user)
+                                << isEmptied;
+        };
+        // clang-format off
+        row("shared",                      ".Trash/UID/files/a=1",         ".Trash", "",           true);
+        row("shared, but not sticky",      ".Trash/UID/files/a=1",         "",       "",           false);
+        row("a link to a shared one",      ".Trash>s s/UID/files/a=1",     "s",      "",           false);
+        row("a link in the shared one",    ".Trash/UID>../m m/files/a=1",  ".Trash", "",           false);
+        row("another's in the shared one", ".Trash/UID/files/a=1",         ".Trash", ".Trash/UID", false);
+        row("the user's own",              ".Trash-UID/files/a=1",         "",       "",           true);
+        row("the user's, of another",      ".Trash-UID/files/a=1",         "",       ".Trash-UID", false);
+        // clang-format on
+    }
+
+    // Other users may write to a volume, and only an administrator makes its shared trash.
+    void emptiesOnlyTrashFoldersOfItsUser()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, sticky);
+        QFETCH(QString, foreign);
+        QFETCH(bool, isEmptied);
+        const fs::path volume = m_home->path("volume").toStdString();
+        plant(volume, tree);
+        if (!sticky.isEmpty())
+            fs::permissions(volume / sticky.toStdString(), fs::perms::sticky_bit, fs::perm_options::add);
+        if (!foreign.isEmpty() && lchown((volume / foreign.toStdString()).c_str(), getuid() + 1, -1) != 0)
+            QSKIP("Needs the right to give a folder to another user");
+        emptyTrash({m_home->path("volume")});
+        QCOMPARE(!harvest(volume).contains("files/a=1"), isEmptied);
     }
 
     // Here the volumes are the two of a file system view of the test's own, with a home in the first.
@@ -493,6 +687,47 @@ private slots:
         QCOMPARE(m_file.FilAusf(), 31);
         m_file.FilAnw(programPath(letter));
         QCOMPARE(m_file.DaNam, "mein Brief.txt");
+    }
+
+    void startsOnlyPrograms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isScript");
+        QTest::addColumn<bool>("isExecutable");
+        QTest::addColumn<bool>("isStarted");
+        // clang-format off
+        QTest::newRow("a script named as a document")  << "Befund.pdf"  << true  << true  << false;
+        QTest::newRow("a program named as a document") << "Befund.pdf"  << false << true  << false;
+        QTest::newRow("a script named as a text")      << "Notiz.txt"   << true  << true  << false;
+        QTest::newRow("a document without the bit")    << "Befund.pdf"  << true  << false << false;
+        QTest::newRow("a script")                      << "Abgleich.sh" << true  << true  << true;
+        QTest::newRow("a script without an extension") << "Abgleich"    << true  << true  << true;
+        QTest::newRow("a program")                     << "Abgleich"    << false << true  << true;
+        // clang-format on
+    }
+
+    // The type of a file decides whether it is started, not its executable bit, which some volumes give to
+    // every file and which a file from outside may bring along.
+    void startsOnlyPrograms()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isScript);
+        QFETCH(bool, isExecutable);
+        QFETCH(bool, isStarted);
+        installViewer();
+        const QString path = m_home->path("Documents/" + name);
+        if (isScript)
+            putFile(path, "#!/bin/sh\nprintf started > \"$HOME/started\"\n");
+        else
+            QVERIFY(QFile::copy("/bin/sh", path));
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        QFile::setPermissions(path, isExecutable ? permissions | QFile::ExeOwner : permissions);
+
+        m_file.DaPfa = inHome("~\\Documents");
+        m_file.DaNam = name;
+        QVERIFY(m_file.FilAusf(R"(-c "printf started > ../started")") > 32);
+        const QByteArray opened = "Documents|--view|" + path.toUtf8() + "|100%|-c|";
+        QTRY_COMPARE(bytesOf(m_home->path("started")).left(opened.size()), isStarted ? "started" : opened);
     }
 
     void knowsWhetherAProcessRuns()
