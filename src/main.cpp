@@ -1,3 +1,4 @@
+#include "controls/basic/outsidedrops.h"
 #include "controls/theme/theme.h"
 #include "platform/conversions.h"
 #include "platform/endrequests.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     EndRequests endRequests;
     useGermanInterface();
     Theme::install();
+    answerOutsideDropsAsCopies();
 
     Program program(programFolder(), programName());
     frmMain &window = program.forms.mainWindow();

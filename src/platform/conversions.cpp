@@ -39,8 +39,6 @@ QDate toDay(const QString &text)
     int year = field('y').toInt();
     if (field('y').size() <= 2)
         year = firstTwoDigitYear + (year + 100 - firstTwoDigitYear % 100) % 100;
-    else if (year < 1000)
-        return {};
     return {year, field('M').toInt(), field('d').toInt()};
 }
 
@@ -146,10 +144,15 @@ std::optional<QDateTime> toDate(const QString &text)
     const QRegularExpressionMatch match = dayAndTime.match(text.simplified());
     const QDate day = toDay(match.captured(1));
     const std::optional<QTime> time = match.capturedLength(2) ? toTime(match.captured(2)) : QTime(0, 0);
-    if (!day.isValid() || !time)
+    if (!isReadableDay(day) || !time)
         return std::nullopt;
     const QDateTime date(day, *time);
     return date.isValid() ? date : day.startOfDay();
+}
+
+bool isReadableDay(QDate day)
+{
+    return day.isValid() && day.year() >= 1000 && day.year() <= 9999;
 }
 
 QString dateText(const QDateTime &date)

@@ -42,6 +42,9 @@ std::optional<QString> toAmountText(const QString &text);
 
 /// A date in the user's format with a year of two or four digits, and optionally a time of day.
 std::optional<QDateTime> toDate(const QString &text);
+/// Whether toDate() reads \a day as dateText() writes it: whether its year has four digits. A date that is
+/// stepped or computed for a field stays within these days, or the field could read it no more.
+bool isReadableDay(QDate day);
 /// The short date with a four-digit year, followed by the time of day unless that is midnight.
 QString dateText(const QDateTime &date);
 QString dateText(QDate date);

@@ -148,6 +148,8 @@ void RecordEntryBar::FDatu()
 
 void RecordEntryBar::stepDate(int days)
 {
-    if (const std::optional<QDateTime> date = toDate(txtDatu1->text()))
-        setTextFromStart(*txtDatu1, dateText(date->addDays(days)));
+    // A step out of the days that the field reads would leave it a date that no further step could take.
+    const QDateTime stepped = toDate(txtDatu1->text()).value_or(QDateTime()).addDays(days);
+    if (isReadableDay(stepped.date()))
+        setTextFromStart(*txtDatu1, dateText(stepped));
 }

@@ -114,6 +114,11 @@ private slots:
         QCOMPARE(step("31.12.2019", 0), "01.01.2020");
         QCOMPARE(step("1.3.20", 1), "29.02.2020");
         QCOMPARE(step("kein Datum", 0), "kein Datum");
+        // A step out of the four-digit years would leave a date that the field reads no more.
+        QCOMPARE(step("31.12.9999", 0), "31.12.9999");
+        QCOMPARE(step("31.12.9999", 1), "30.12.9999");
+        QCOMPARE(step("01.01.1000 08:00", 1), "01.01.1000 08:00");
+        QCOMPARE(step("01.01.1000 08:00", 0), "02.01.1000 08:00:00");
 
         bar.txtDatu1->setText("31.12.2019");
         QTest::mousePress(buttons.at(0), Qt::LeftButton);
