@@ -239,6 +239,31 @@ private slots:
         QCOMPARE(moved.size(), 1);
     }
 
+    void aDraggedCaptionFollowsThePointerBeyondTheList()
+    {
+        Fixture list;
+        const QRect caption = list.headerRect(Name);
+        QTest::mouseMove(list.windowHandle(), list.header(Name));
+        const QImage look = list.grab(caption).toImage();
+        const QPoint step(-caption.right() - 40, 6);
+        list.pull(list.header(Name), list.header(Name) + step);
+
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::ranges::find_if(
+            windows, [&list](const QWidget *window) { return window != &list && window->isVisible(); });
+        QVERIFY(found != windows.end());
+        const QPointer<QWidget> picture = *found;
+        const QRect place(list.mapToGlobal(caption.topLeft() + step), caption.size());
+        QVERIFY(picture->geometry().contains(place));
+        const QImage shown = picture->grab({picture->mapFromGlobal(place.topLeft()), place.size()}).toImage();
+        // Inside the frame that marks it as dragged.
+        const QRect inside(1, 1, caption.width() - 2, caption.height() - 2);
+        QCOMPARE(shown.copy(inside), look.copy(inside));
+
+        list.release(list.header(Name) + step);
+        QTRY_VERIFY(!picture);
+    }
+
     void anInterruptedDragChangesNothing()
     {
         for (const auto &[name, interrupt] : interruptions) {
