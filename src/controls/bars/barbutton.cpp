@@ -254,8 +254,9 @@ void BarButton::paintText(QPainter &painter, const QRect &area, Qt::Alignment al
                           const QString &line) const
 {
     const int mnemonic = m_context.showsAccessKeys() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
-    // Only the button of a collapsed group in a very narrow window gets less than it asks for.
+    // Only the button of a collapsed group in a very narrow window gets less than it asks for. What fits is
+    // drawn whole, with the letters that reach a little beyond their advance.
     const bool fits = Caption::width(line, fontMetrics()) <= area.width();
-    painter.drawText(area, int(alignment | Qt::AlignVCenter) | mnemonic,
+    painter.drawText(area, int(alignment | Qt::AlignVCenter) | mnemonic | Qt::TextDontClip,
                      fits ? line : fontMetrics().elidedText(line, Qt::ElideRight, area.width()));
 }

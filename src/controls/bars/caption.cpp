@@ -24,7 +24,15 @@ QChar Caption::accessKey(const QString &caption)
 
 int Caption::width(const QString &caption, const QFontMetrics &metrics)
 {
-    return metrics.horizontalAdvance(plain(caption));
+    const QString text = plain(caption);
+    const int whole = metrics.horizontalAdvance(text);
+    const qsizetype key = marked(caption).lastIndexOf(u'&');
+    if (key < 0 || key >= text.size())
+        return whole;
+    // An underlined access key is set apart from its neighbours, and so loses their kerning.
+    const int apart = metrics.horizontalAdvance(text.first(key)) + metrics.horizontalAdvance(text[key])
+                      + metrics.horizontalAdvance(text.sliced(key + 1));
+    return std::max(whole, apart);
 }
 
 std::pair<QString, QString> Caption::twoLines(const QString &caption, const QFontMetrics &metrics,

@@ -18,7 +18,7 @@ QString marked(const QString &caption);
 /// The access key as a capital letter, or a null character.
 QChar accessKey(const QString &caption);
 
-/// The width of the text as it is drawn.
+/// The width of the text as it is drawn, whether its access key is underlined or not.
 int width(const QString &caption, const QFontMetrics &metrics);
 
 /// Two lines, broken at the blank that leaves them narrowest when \a trailer pixels follow the second. The

@@ -110,6 +110,12 @@ QSize RibbonBar::sizeHint() const
 
 void RibbonBar::keyPressEvent(QKeyEvent *event)
 {
+    // Down from a tab enters its page at the start, whatever stands below the tab.
+    if (event->key() == Qt::Key_Down && m_shownPage && qobject_cast<TabButton *>(focusWidget())) {
+        if (QWidget *first = tabStops(*m_shownPage).value(0))
+            focusByKeyboard(*first);
+        return;
+    }
     const bool wasOnPage = m_shownPage && m_shownPage->isAncestorOf(focusWidget());
     Bar::keyPressEvent(event);
     // The tab that the focus frame marks is always the one whose page Down leads into.

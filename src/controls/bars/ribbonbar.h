@@ -62,7 +62,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    /// Left and Right choose the tab that they move to, as a click does; Up from a page leads to its tab.
+    /// Left and Right choose the tab that they move to, as a click does; Down from a tab leads to the first
+    /// control of its page, and Up from the page back to its tab.
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -65,14 +65,18 @@ void ColumnCaption::paintEvent(QPaintEvent *)
     painter.setPen(Theme::color(Role::Text));
     drawLine(painter, textCell(), m_centered ? Qt::AlignHCenter : Qt::AlignLeft, caption);
 
-    // The arrow stands above the caption, where it takes none of a narrow column's width.
+    // In the row the arrow stands above the caption, where it takes none of a narrow column's width. A
+    // caption that stands free has too little room above its text inside its frame, and has it at its end.
     if (m_sorting != Qt::NoArrow) {
         painter.setPen(Theme::color(Role::Accent));
-        drawArrow(painter, QPointF(width() / 2.0, 3.5), m_sorting);
+        drawArrow(painter,
+                  m_framed ? QPointF(width() - padding - arrowWidth / 2.0, height() / 2.0)
+                           : QPointF(width() / 2.0, 3.5),
+                  m_sorting);
     }
 }
 
 QRect ColumnCaption::textCell() const
 {
-    return rect().adjusted(m_icon.isNull() ? 0 : iconSize, 0, 0, 0);
+    return rect().adjusted(m_icon.isNull() ? 0 : iconSize, 0, m_framed ? -padding - arrowWidth : 0, 0);
 }

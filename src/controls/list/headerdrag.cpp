@@ -35,23 +35,31 @@ void EdgeDrag::cancel()
     finish(m_start);
 }
 
-/// Lies over the list, and shows the dragged caption and where it would land.
+/// Shows the dragged caption and where it would land. It is a window of its own, so that the caption can
+/// follow the pointer beyond the list and its frames, and it shows only those two parts.
 class CaptionDrag::Overlay : public QWidget
 {
 public:
     Overlay(QWidget &list, const QPixmap &picture)
-        : QWidget(&list)
+        : QWidget(&list, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
+        , m_list(list)
         , m_picture(picture)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(list.rect());
+        setAttribute(Qt::WA_ShowWithoutActivating);
     }
 
+    /// Both in the list's coordinates.
     void present(const QRect &caption, const QRect &marker)
     {
-        update(QRegion(m_caption) + m_marker + caption + marker);
-        m_caption = caption;
-        m_marker = marker;
+        const QPoint origin = m_list.mapToGlobal(QPoint());
+        const QRect area = caption.translated(origin) | marker.translated(origin);
+        const QPoint offset = origin - area.topLeft();
+        m_caption = caption.translated(offset);
+        m_marker = marker.translated(offset);
+        setGeometry(area);
+        setMask(QRegion(m_caption) + m_marker);
+        update();
         show();
     }
 
@@ -60,14 +68,13 @@ protected:
     {
         QPainter painter(this);
         const QColor accent = Theme::color(Theme::Role::Accent);
-        painter.setOpacity(0.75);
         painter.drawPixmap(m_caption.topLeft(), m_picture);
         drawEdges(painter, m_caption, allEdges, accent);
-        painter.setOpacity(1);
         painter.fillRect(m_marker, accent);
     }
 
 private:
+    const QWidget &m_list;
     const QPixmap m_picture;
     QRect m_caption;
     QRect m_marker;

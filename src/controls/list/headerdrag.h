@@ -47,7 +47,7 @@ private:
 class CaptionDrag : public HeaderDrag
 {
 public:
-    /// The caption's \a picture follows the pointer over \a list.
+    /// The caption's \a picture follows the pointer from its place in \a list, as far as the screen reaches.
     CaptionDrag(ColumnSet &columns, const HeaderGeometry &geometry, const HeaderGeometry::Caption &caption,
                 QPoint start, QWidget &list, const QPixmap &picture);
     ~CaptionDrag() override;

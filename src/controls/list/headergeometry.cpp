@@ -86,8 +86,9 @@ void HeaderGeometry::placeGroupCaptions(const ColumnSet &columns, const QFontMet
     for (const SortKey &key : grouping) {
         const int share = (groupBox.width() - groupBoxMargin) / int(grouping.size()) - groupBoxMargin;
         const int text = metrics.horizontalAdvance(QString::fromUtf8(columns.column(key.item).caption));
-        const int width = std::clamp(share, ListDrawing::iconSize,
-                                     std::max(text, ListDrawing::iconSize) + 4 * captionPadding);
+        const int width =
+            std::clamp(share, ListDrawing::iconSize,
+                       std::max(text, ListDrawing::iconSize) + 4 * captionPadding + ListDrawing::arrowWidth);
         captions.append(
             {key.item, QRect(x, groupBoxMargin, width, groupBox.height() - 2 * groupBoxMargin), true});
         x += width + groupBoxMargin;

@@ -16,6 +16,9 @@ constexpr int iconSize = 16;
 /// The space between a text and the edge of its column.
 constexpr int padding = 4;
 
+/// How wide the chevron of drawArrow() is, with its stroke.
+constexpr int arrowWidth = 8;
+
 /// Draws a small chevron in the colour of the painter's pen.
 void drawArrow(QPainter &painter, const QPointF &center, Qt::ArrowType direction);
 

@@ -235,14 +235,15 @@ private slots:
         Window w;
         QVERIFY(w.show());
         w.list->setFocus();
-        // The focus, and the tab that is chosen after each key.
+        // The focus, and the tab that is chosen after each key. Down from the second tab leads to its first
+        // group, though the second stands below the tab.
         const std::tuple<Qt::Key, int, int> steps[] = {
-            {Qt::Key_Alt, FirstTab, FirstTab},     {Qt::Key_Right, SecondTab, SecondTab},
-            {Qt::Key_Right, ThirdTab, ThirdTab},   {Qt::Key_Right, View, ThirdTab},
-            {Qt::Key_Left, ThirdTab, ThirdTab},    {Qt::Key_Left, SecondTab, SecondTab},
-            {Qt::Key_Down, Template, SecondTab},   {Qt::Key_Left, Insert, SecondTab},
-            {Qt::Key_Up, SecondTab, SecondTab},    {Qt::Key_Left, FirstTab, FirstTab},
-            {Qt::Key_Left, Application, FirstTab},
+            {Qt::Key_Alt, FirstTab, FirstTab},   {Qt::Key_Right, SecondTab, SecondTab},
+            {Qt::Key_Right, ThirdTab, ThirdTab}, {Qt::Key_Right, View, ThirdTab},
+            {Qt::Key_Left, ThirdTab, ThirdTab},  {Qt::Key_Left, SecondTab, SecondTab},
+            {Qt::Key_Down, Insert, SecondTab},   {Qt::Key_Right, Template, SecondTab},
+            {Qt::Key_Left, Insert, SecondTab},   {Qt::Key_Up, SecondTab, SecondTab},
+            {Qt::Key_Left, FirstTab, FirstTab},  {Qt::Key_Left, Application, FirstTab},
         };
         for (const auto &[key, focused, chosen] : steps) {
             press(key);

@@ -448,6 +448,60 @@ private slots:
         QVERIFY(inkedRows > button.fontMetrics().height());
     }
 
+    void aCaptionKeepsClearOfTheButtonsFrame_data()
+    {
+        QTest::addColumn<qreal>("points");
+        // The font sizes that the settings allow run from 5 to 36 points.
+        for (const qreal points : {5.0, 8.25, 10.0, 14.0, 24.0, 36.0})
+            QTest::newRow(qPrintable(QString::number(points))) << points;
+    }
+    void aCaptionKeepsClearOfTheButtonsFrame()
+    {
+        QFETCH(qreal, points);
+        BarContext context(Host::Window);
+        QPixmap picture(BarMetrics::smallIcon, BarMetrics::smallIcon);
+        picture.fill(Qt::darkGreen);
+        // An underlined access key loses the kerning with the letter after it, as in "Ta".
+        const std::tuple<BarButton::Shape, BarButton::Arrow, QIcon, const char *> buttons[] = {
+            {BarButton::Shape::Small, BarButton::Arrow::None, QIcon(picture), "&Tagessnsicht"},
+            {BarButton::Shape::Small, BarButton::Arrow::None, QIcon(), "&Tagessnsicht"},
+            {BarButton::Shape::Small, BarButton::Arrow::Menu, QIcon(picture), "&Wochenansicht"},
+            {BarButton::Shape::Large, BarButton::Arrow::None, QIcon(), "Termin &Kopieren"},
+            {BarButton::Shape::Large, BarButton::Arrow::Split, QIcon(), "&Tagessnsicht &Vorschlagen"},
+        };
+        for (const auto &[shape, arrow, icon, caption] : buttons) {
+            for (const bool keysShown : {false, true}) {
+                BarButton button(context, nullptr);
+                QFont font = button.font();
+                font.setPointSizeF(points);
+                button.setFont(font);
+                button.setShape(shape);
+                button.setArrow(arrow);
+                button.setIcon(icon);
+                button.setCaption(caption);
+                context.setShowsAccessKeys(keysShown);
+                button.resize(button.sizeHint());
+
+                QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                button.render(&image, {}, {}, {});
+                int left = image.width();
+                int right = -1;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (qAlpha(image.pixel(x, y))) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                    }
+                }
+                // The frame of the focus and of a ticked button is the outermost column on either side.
+                const QString what = QString("%1, keys shown: %2").arg(caption).arg(keysShown);
+                QVERIFY2(left >= 3 && right <= image.width() - 4, qPrintable(what));
+            }
+        }
+    }
+
     void nothingOverlapsOrIsCutAtAnyWidth()
     {
         Window w;

@@ -1,4 +1,5 @@
 #include "controls/images/imagemanager.h"
+#include "controls/list/columncaption.h"
 #include "controls/list/listheader.h"
 #include "controls/list/listview.h"
 #include "controls/theme/theme.h"
@@ -239,6 +240,31 @@ private slots:
         QCOMPARE(moved.size(), 1);
     }
 
+    void aDraggedCaptionFollowsThePointerBeyondTheList()
+    {
+        Fixture list;
+        const QRect caption = list.headerRect(Name);
+        QTest::mouseMove(list.windowHandle(), list.header(Name));
+        const QImage look = list.grab(caption).toImage();
+        const QPoint step(-caption.right() - 40, 6);
+        list.pull(list.header(Name), list.header(Name) + step);
+
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::ranges::find_if(
+            windows, [&list](const QWidget *window) { return window != &list && window->isVisible(); });
+        QVERIFY(found != windows.end());
+        const QPointer<QWidget> picture = *found;
+        const QRect place(list.mapToGlobal(caption.topLeft() + step), caption.size());
+        QVERIFY(picture->geometry().contains(place));
+        const QImage shown = picture->grab({picture->mapFromGlobal(place.topLeft()), place.size()}).toImage();
+        // Inside the frame that marks it as dragged.
+        const QRect inside(1, 1, caption.width() - 2, caption.height() - 2);
+        QCOMPARE(shown.copy(inside), look.copy(inside));
+
+        list.release(list.header(Name) + step);
+        QTRY_VERIFY(!picture);
+    }
+
     void anInterruptedDragChangesNothing()
     {
         for (const auto &[name, interrupt] : interruptions) {
@@ -354,6 +380,47 @@ private slots:
         list.drag(firstInBox, QPoint(200, 250));
         QCOMPARE(list.groupItems(), QList<int>{Mark});
         QCOMPARE(moved.size(), 3);
+    }
+
+    void aChipsSortArrowKeepsClearOfItsFrameAndCaption_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {5.0, 8.25, 10.0, 14.0, 24.0, 36.0})
+            QTest::newRow(qPrintable(QString::number(points))) << points;
+    }
+    void aChipsSortArrowKeepsClearOfItsFrameAndCaption()
+    {
+        QFETCH(qreal, points);
+        Fixture list;
+        auto &header = *list.findChild<ListHeader *>();
+        QFont font = header.font();
+        font.setPointSizeF(points);
+        header.setFont(font);
+        list.setGroupByBoxVisible(true);
+        list.drag(list.header(Town), QPoint(300, 10));
+        QCOMPARE(list.groupItems(), QList<int>{Town});
+
+        const auto captions = header.findChildren<ColumnCaption *>();
+        ColumnCaption &chip = **std::ranges::min_element(captions, {}, &QWidget::y);
+        QCOMPARE(chip.accessibleName(), "Ort");
+        const QImage picture = chip.grab().toImage();
+        chip.present(list.column(Town), {}, Qt::NoArrow, true);
+        const QImage withoutArrow = chip.grab().toImage();
+
+        // What the arrow adds, and the caption's text inside the frame.
+        QRect arrow;
+        QRect text;
+        for (int y = 1; y < picture.height() - 1; ++y) {
+            for (int x = 1; x < picture.width() - 1; ++x) {
+                if (picture.pixel(x, y) != withoutArrow.pixel(x, y))
+                    arrow |= QRect(x, y, 1, 1);
+                if (withoutArrow.pixel(x, y) != withoutArrow.pixel(1, 1))
+                    text |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!arrow.isEmpty() && !text.isEmpty());
+        QVERIFY(chip.rect().adjusted(2, 2, -2, -2).contains(arrow));
+        QVERIFY(!arrow.intersects(text));
     }
 
     /// The hint in the empty group-by box makes way for a grouping column and returns when it leaves.
