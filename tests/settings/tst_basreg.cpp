@@ -6,6 +6,7 @@
 #include "settings/clsfile.h"
 #include "settings/helpers.h"
 #include "support/files.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 #include <QElapsedTimer>
@@ -33,26 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-/// Runs \a work in a second process, which ends with status 1 if it throws.
-pid_t startProgram(const std::function<void()> &work)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        qFatal("Cannot start a second process");
-    if (child == 0) {
-        const bool showMessages = false;
-        _exit(ErrorTrap("child", showMessages)(work) ? 0 : 1);
-    }
-    return child;
-}
-
-int endOf(pid_t child)
-{
-    int status = -1;
-    waitpid(child, &status, 0);
-    return status;
-}
 
 /// An access control list as its attribute holds it: the owner, the group and \a user may read and write.
 QByteArray accessList(quint32 user)
@@ -121,19 +102,6 @@ pid_t holdLock(const QString &path, bool isOwn)
     close(ready[0]);
     close(ready[1]);
     return holder;
-}
-
-/// The user whom the tests take for another, hostile one.
-constexpr uid_t nobody = 65534;
-
-/// Runs \a work as nobody in a second process, which ends with status 1 if it throws or cannot change user.
-pid_t startAsNobody(const std::function<void()> &work)
-{
-    return startProgram([&] {
-        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
-            throw Error(Error::FileAccess, "Cannot become nobody");
-        work();
-    });
 }
 
 /// What the system tells of a file that nobody may change: its bytes, owner and mode.
