@@ -3,6 +3,7 @@
 #include "settings/clsfile.h"
 
 #include "platform/codepage.h"
+#include "platform/descriptor.h"
 #include "platform/errortrap.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
@@ -84,11 +85,15 @@ QString clsFile::FilTmp()
 
 QByteArray clsFile::FilReBy() const
 {
-    const QString path = currentFile();
     try {
+        // Found once: the read and the open stay in its folder, and neither follows a link put at its name
+        // meanwhile.
+        const FoundFile file(currentFile());
         // Read first: opening anything but a regular file could wait or set a device going.
-        const QByteArray bytes = readWholeFile(path);
-        return QFile(path).open(QIODevice::ReadWrite) ? bytes + '\0' : QByteArray();
+        const QByteArray bytes = file.read();
+        const Descriptor opened(::openat(file.folder(), file.name().constData(),
+                                         O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        return opened ? bytes + '\0' : QByteArray();
     } catch (const Error &) {
         return {};
     }

@@ -5,6 +5,7 @@
 #include "settings/clsfile.h"
 #include "settings/helpers.h"
 #include "support/files.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 #include <QColorDialog>
@@ -19,6 +20,7 @@
 #include <QSettings>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -29,6 +31,7 @@
 #include <stdio.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -310,6 +313,37 @@ private slots:
 
         m_file.FilPfa(inHome("~\\fehlt\\a.txt"));
         QVERIFY(m_file.FilReBy().isEmpty() && !m_file.FilWrSt());
+    }
+
+    // Root reads a file in a folder of another user's, who keeps swapping its name between nothing and a link
+    // to a place of root's: a missing file is created, but never where the link leads.
+    void readingCreatesNoFileWhereALinkOfAnotherUserLeads()
+    {
+        const QString folder = m_home->path("theirs"), victim = m_home->path("vault/victim");
+        QVERIFY(QDir().mkdir(folder) && QDir().mkdir(m_home->path("vault")));
+        if (geteuid() != 0 || chown(qPrintable(folder), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0);
+        const QByteArray file = QFile::encodeName(folder + "/a.txt"), link = file + ".new";
+        const auto stuck = failingIfStuck();
+        const pid_t swapper = startAsNobody([&] {
+            while (symlink(QFile::encodeName(victim).constData(), link.constData()) == 0
+                   && rename(link.constData(), file.constData()) == 0 && unlink(file.constData()) == 0) {
+            }
+            throw Error(Error::FileAccess, "Cannot swap");
+        });
+        const auto end = qScopeGuard([&] {
+            kill(swapper, SIGKILL);
+            endOf(swapper);
+        });
+        m_file.FilPfa(programPath(QFile::decodeName(file)));
+        constexpr int cycles = 1000;
+        int created = 0;
+        for (int cycle = 0; cycle < cycles && !QFileInfo::exists(victim); ++cycle)
+            created += m_file.FilReBy() == QByteArray(1, '\0');
+        QVERIFY(!QFileInfo::exists(victim));
+        QVERIFY(created > 0);
+        qInfo("%d of %d reads found or created the file while the name changed hands", created, cycles);
     }
 
     void operatesOnFiles_data()
