@@ -210,7 +210,16 @@ void FoundFile::replace(const QByteArray &bytes) const
     const Descriptor original = openRegular(folder(), m_name, status, std::numeric_limits<qint64>::max());
     // The system would let an administrator write all the same.
     require(!original || status.st_mode & 0222, "Die Datei ist schreibgeschützt");
+    put(bytes, original.get(), 0);
+}
 
+void FoundFile::create(const QByteArray &bytes) const
+{
+    put(bytes, -1, RENAME_NOREPLACE);
+}
+
+void FoundFile::put(const QByteArray &bytes, int original, unsigned flags) const
+{
     // The new bytes go to a file of their own beside it, which then takes its name.
     QByteArray temporary;
     Descriptor replacement;
@@ -221,12 +230,12 @@ void FoundFile::replace(const QByteArray &bytes) const
         requireSuccess(replacement || errno == EEXIST);
     }
     auto removal = qScopeGuard([&] { ::unlinkat(folder(), temporary.constData(), 0); });
-    if (original) {
+    if (struct stat status = {}; original >= 0 && ::fstat(original, &status) == 0) {
         ::fchmod(replacement.get(), status.st_mode & 07777);
-        keepAttributes(original.get(), replacement.get());
+        keepAttributes(original, replacement.get());
     }
     writeAll(replacement.get(), bytes);
-    requireSuccess(::renameat(folder(), temporary.constData(), folder(), m_name.constData()) == 0);
+    requireSuccess(::renameat2(folder(), temporary.constData(), folder(), m_name.constData(), flags) == 0);
     removal.dismiss();
 }
 

@@ -48,7 +48,14 @@ public:
     /// Keeps its permissions and attributes and respects write protection.
     void replace(const QByteArray &bytes) const;
 
+    /// Puts a new file with \a bytes at its name in one step, unless something has the name by then.
+    void create(const QByteArray &bytes) const;
+
 private:
+    /// Writes \a bytes to a file beside this one, which then takes its name with renameat2's \a flags. It
+    /// gets the permissions and the attributes of the open file \a original, if there is one.
+    void put(const QByteArray &bytes, int original, unsigned flags) const;
+
     Descriptor m_folder;
     QByteArray m_name;
 };

@@ -10,7 +10,6 @@
 #include "platform/wholefile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <span>
@@ -106,11 +105,12 @@ QString clsFile::FilReSt() const
 
 bool clsFile::FilWeBy(const QByteArray &FiDat, bool NoOve) const
 {
-    const QString path = currentFile();
-    if (FiDat.isEmpty() || (NoOve && QFileInfo::exists(path)))
+    if (FiDat.isEmpty())
         return false;
     try {
-        writeWholeFile(path, FiDat.chopped(1));
+        const FoundFile file(currentFile());
+        const QByteArray bytes = FiDat.chopped(1);
+        NoOve ? file.create(bytes) : file.replace(bytes);
         return true;
     } catch (const Error &) {
         return false;

@@ -310,9 +310,44 @@ private slots:
         QCOMPARE(m_file.FilReBy(), bytes);
         QVERIFY(m_file.FilWrSt());
         QCOMPARE(bytesOf(m_home->path("a.txt")), "gr\xfcn");
+        QVERIFY(QFile::remove(m_home->path("a.txt")) && m_file.FilWrSt(true));
+        QCOMPARE(bytesOf(m_home->path("a.txt")), "gr\xfcn");
 
         m_file.FilPfa(inHome("~\\fehlt\\a.txt"));
         QVERIFY(m_file.FilReBy().isEmpty() && !m_file.FilWrSt());
+    }
+
+    // Another program keeps putting a file of its own at the name and taking it away again.
+    void writesNoFileThatAppearsWhereNothingMayBeOverwritten()
+    {
+        const QByteArray name = QFile::encodeName(m_home->path("a.txt")), own = name + ".own",
+                         back = name + ".back";
+        putFile(QFile::decodeName(own), "theirs");
+        struct stat ownStatus = {};
+        QVERIFY(stat(own.constData(), &ownStatus) == 0);
+        std::atomic<bool> isDone = false;
+        std::atomic<int> replaced = 0;
+        std::thread other([&] {
+            while (!isDone) {
+                // Whatever has the name is moved aside and looked at.
+                const bool isPut = link(own.constData(), name.constData()) == 0;
+                struct stat status = {};
+                if (rename(name.constData(), back.constData()) == 0 && stat(back.constData(), &status) == 0
+                    && isPut && status.st_ino != ownStatus.st_ino)
+                    ++replaced;
+                unlink(back.constData());
+            }
+        });
+        m_file.FilPfa(programPath(QFile::decodeName(name)));
+        constexpr int cycles = 200;
+        int written = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle)
+            written += m_file.FilWeBy(QByteArray("mine", 5), true);
+        isDone = true;
+        other.join();
+        QCOMPARE(replaced.load(), 0);
+        QVERIFY(written > 0);
+        qInfo("%d of %d writes were done while the name changed hands", written, cycles);
     }
 
     // Root reads a file in a folder of another user's, who keeps swapping its name between nothing and a link
