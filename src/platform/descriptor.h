@@ -44,6 +44,13 @@ inline Descriptor openFolder(int parent, const char *name)
     return Descriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+/// The folder \a name in the folder \a parent, opened only to reach what is in it, which needs no right to
+/// read it, and only if \a name itself is a folder, not a link. Empty if that fails, and errno tells why.
+inline Descriptor reachFolder(int parent, const char *name)
+{
+    return Descriptor(::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 /// The entry \a name in the folder \a parent (or AT_FDCWD) as it is, a symbolic link itself rather than what
 /// it leads to, opened only to look at it and, if it is a folder, to find names in it; that takes no more
 /// than the right to search its folder. Empty if that fails, and errno tells why.

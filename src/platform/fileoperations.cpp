@@ -93,13 +93,6 @@ bool isLink(const Place &place)
            && S_ISLNK(status.st_mode);
 }
 
-/// The folder \a name in the folder \a parent, opened only to reach what is in it, which needs no right to
-/// read it, and only if \a name itself is a folder, not a link. Empty if that fails, and errno tells why.
-Descriptor reachFolder(int parent, const char *name)
-{
-    return Descriptor(::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
 /// The folder at the full path \a path, opened one name at a time without following a link, so that a link
 /// put on the way since the path was resolved makes this fail. With \a create, missing folders are made.
 /// The result serves to reach what is in the folder. Empty if that fails, and errno tells why.
