@@ -95,6 +95,20 @@ Descriptor openRegular(int folder, const QByteArray &name, struct stat &status, 
     return file;
 }
 
+/// The name by which the system reaches the open file \a file, whatever its own names, if it has any.
+QByteArray reachable(int file)
+{
+    return "/proc/self/fd/" + QByteArray::number(file);
+}
+
+/// Whether this user may change the open file \a file, which \a status describes, as its permissions, its
+/// access control list and its volume allow. An administrator, whom they let write any file, is refused one
+/// without any write bit, which is meant to stay as it is.
+bool isWritable(int file, const struct stat &status)
+{
+    return status.st_mode & 0222 && ::faccessat(AT_FDCWD, reachable(file).constData(), W_OK, AT_EACCESS) == 0;
+}
+
 /// Writes all of \a bytes to \a file and onto the disk.
 void writeAll(int file, QByteArrayView bytes)
 {
@@ -208,8 +222,7 @@ void FoundFile::replace(const QByteArray &bytes) const
 {
     struct stat status = {};
     const Descriptor original = openRegular(folder(), m_name, status, std::numeric_limits<qint64>::max());
-    // The system would let an administrator write all the same.
-    require(!original || status.st_mode & 0222, "Die Datei ist schreibgeschützt");
+    require(!original || isWritable(original.get(), status), "Die Datei ist schreibgeschützt");
     put(bytes, original.get(), 0);
 }
 

@@ -45,7 +45,8 @@ public:
     QByteArray read() const;
 
     /// Replaces the file in one step: whatever happens, it holds either its old bytes or all of the new ones.
-    /// Keeps its permissions and attributes and respects write protection.
+    /// Keeps its permissions and attributes. Refuses a file that this user may not write, or, for an
+    /// administrator, one without any write bit.
     void replace(const QByteArray &bytes) const;
 
     /// Puts a new file with \a bytes at its name in one step, unless something has the name by then.

@@ -35,8 +35,10 @@
 
 namespace {
 
-/// An access control list as its attribute holds it: the owner, the group and \a user may read and write.
-QByteArray accessList(quint32 user)
+/// An access control list as its attribute holds it: the owner and the group may read and write, \a user
+/// may do what \a permissions say (6 for reading and writing, 4 for reading), and anybody else what \a others
+/// say.
+QByteArray accessList(quint32 user, quint16 permissions = 6, quint16 others = 4)
 {
     struct Entry
     {
@@ -45,7 +47,7 @@ QByteArray accessList(quint32 user)
     };
     constexpr quint32 version = 2, none = ~0u;
     const Entry entries[] = {
-        {0x01, 6, none}, {0x02, 6, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, 4, none}};
+        {0x01, 6, none}, {0x02, permissions, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, others, none}};
     return QByteArray(reinterpret_cast<const char *>(&version), sizeof version)
            + QByteArray(reinterpret_cast<const char *>(entries), sizeof entries);
 }
@@ -451,6 +453,49 @@ private slots:
 
         IniWrSt(m_file, "S", "K", "2");
         QVERIFY(bytesOf(m_path).startsWith("[S]\nK=2\n"));
+    }
+
+    void replacesOnlyWhatTheUserMayWrite_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("nobodys"); ///< What an access control list lets nobody do; -1 without one.
+        QTest::addColumn<bool>("isWritten");
+        QTest::newRow("root's, for all to read") << 0644 << -1 << false;
+        QTest::newRow("root's, for all to write") << 0666 << -1 << true;
+        QTest::newRow("root's, nobody may write by its list") << 0644 << 6 << true;
+        QTest::newRow("root's, for all to write but nobody by its list") << 0666 << 4 << false;
+    }
+
+    // Nobody may change the folder, which all may write, but not every file in it.
+    void replacesOnlyWhatTheUserMayWrite()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, nobodys);
+        QFETCH(bool, isWritten);
+        putFile(m_path, "[S]\nK=1\n");
+        if (!canBecomeNobody())
+            QSKIP("Needs the right to run as another user");
+        QVERIFY(chmod(qPrintable(m_path), mode) == 0 && chmod(qPrintable(m_home->path()), 0755) == 0
+                && chmod(qPrintable(m_home->path("Documents")), 0777) == 0);
+        if (const QByteArray list = accessList(nobody, nobodys, mode & 7);
+            nobodys >= 0
+            && setxattr(qPrintable(m_path), "system.posix_acl_access", list.constData(), list.size(), 0) != 0)
+            QSKIP("The file system keeps no access control lists");
+        const QString before = traitsOf(m_path);
+
+        const auto write = [&] {
+            if (!isWritten)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+            const QString refusal = refusalOfAWrite();
+            if (isWritten ? !refusal.isEmpty() : !refusal.endsWith(": Die Datei ist schreibgeschützt"))
+                throw Error(Error::FileAccess, "Not as expected: " + refusal);
+        };
+        QCOMPARE(endOf(startAsNobody(write)), 0);
+        if (isWritten)
+            QCOMPARE(bytesOf(m_path), "[S]\nK=2\n");
+        else
+            QCOMPARE(traitsOf(m_path), before);
+        QCOMPARE(entries(), QStringList({"test.ini"}));
     }
 
     void neverReplacesWhatItCannotRead_data()
