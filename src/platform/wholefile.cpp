@@ -143,8 +143,9 @@ public:
     /// Gives it its name, in place of whatever has the name now.
     void replace();
 
-    /// Gives it its name unless something has the name, and then throws.
-    void create();
+    /// Gives it its name unless something has the name, and then throws. Returns false if the file system
+    /// can neither rename without replacing nor link a file twice, which this needs.
+    bool create();
 
 private:
     Q_DISABLE_COPY_MOVE(NewFile)
@@ -199,15 +200,23 @@ void NewFile::replace()
     m_temporary.clear();
 }
 
-void NewFile::create()
+bool NewFile::create()
 {
     if (m_temporary.isEmpty()) {
         requireSuccess(link(m_name));
-        return;
+        return true;
     }
-    requireSuccess(
-        ::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_NOREPLACE) == 0);
-    m_temporary.clear();
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_NOREPLACE) == 0) {
+        m_temporary.clear();
+        return true;
+    }
+    // Network and foreign file systems may refuse to rename without replacing. A second name never replaces,
+    // and the name of its own goes with the object.
+    requireSuccess(errno == EINVAL);
+    if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) == 0)
+        return true;
+    requireSuccess(errno != EEXIST);
+    return false;
 }
 
 /// What \a read puts into a buffer of the size that it gives for none; nothing if it fails.
@@ -317,10 +326,18 @@ void FoundFile::replace(const QByteArray &bytes) const
 
 void FoundFile::create(const QByteArray &bytes) const
 {
-    put(bytes, -1, false);
+    if (put(bytes, -1, false))
+        return;
+    // Where nothing else can keep from replacing a file, only the new file itself is created at the name.
+    const Descriptor file(
+        ::openat(folder(), m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    requireSuccess(bool(file));
+    auto removal = qScopeGuard([&] { ::unlinkat(folder(), m_name.constData(), 0); });
+    writeAll(file.get(), bytes);
+    removal.dismiss();
 }
 
-void FoundFile::put(const QByteArray &bytes, int original, bool mayReplace) const
+bool FoundFile::put(const QByteArray &bytes, int original, bool mayReplace) const
 {
     // A replacement is private until it has the permissions of the file that it replaces, a new file has
     // those that the umask leaves it, and both have them before the first byte is written.
@@ -330,7 +347,10 @@ void FoundFile::put(const QByteArray &bytes, int original, bool mayReplace) cons
         keepAttributes(original, file.get());
     }
     writeAll(file.get(), bytes);
-    mayReplace ? file.replace() : file.create();
+    if (!mayReplace)
+        return file.create();
+    file.replace();
+    return true;
 }
 
 std::unique_ptr<QFile> openForReading(const QString &path, qint64 largest)
