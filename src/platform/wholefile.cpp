@@ -95,6 +95,20 @@ Descriptor openRegular(int folder, const QByteArray &name, struct stat &status, 
     return file;
 }
 
+/// The name by which the system reaches the open file \a file, whatever its own names, if it has any.
+QByteArray reachable(int file)
+{
+    return "/proc/self/fd/" + QByteArray::number(file);
+}
+
+/// Whether this user may change the open file \a file, which \a status describes, as its permissions, its
+/// access control list and its volume allow. An administrator, whom they let write any file, is refused one
+/// without any write bit, which is meant to stay as it is.
+bool isWritable(int file, const struct stat &status)
+{
+    return status.st_mode & 0222 && ::faccessat(AT_FDCWD, reachable(file).constData(), W_OK, AT_EACCESS) == 0;
+}
+
 /// Writes all of \a bytes to \a file and onto the disk.
 void writeAll(int file, QByteArrayView bytes)
 {
@@ -105,6 +119,104 @@ void writeAll(int file, QByteArrayView bytes)
         bytes = bytes.sliced(std::max<ssize_t>(written, 0));
     }
     requireSuccess(::fsync(file) == 0);
+}
+
+/// A name beside \a name for a file of its own, which nothing is likely to have.
+QByteArray nameBeside(const QByteArray &name)
+{
+    return name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
+/// A file that is written in a folder before it takes the name that it is made for. Where the file system
+/// allows, it has no name until then, so that nobody can open it, and a write that is cut short leaves
+/// nothing. Elsewhere it has a name of its own beside that one, which is removed when it goes.
+class NewFile
+{
+public:
+    /// Creates the file for the name \a name in the open folder \a folder, with the permissions \a mode less
+    /// the umask, open for writing.
+    NewFile(int folder, const QByteArray &name, mode_t mode);
+    ~NewFile();
+
+    int get() const { return m_file.get(); }
+
+    /// Gives it its name, in place of whatever has the name now.
+    void replace();
+
+    /// Gives it its name unless something has the name, and then throws. Returns false if the file system
+    /// can neither rename without replacing nor link a file twice, which this needs.
+    bool create();
+
+private:
+    Q_DISABLE_COPY_MOVE(NewFile)
+
+    /// Gives the file, while it has no name, the name \a name in its folder, unless something has that.
+    bool link(const QByteArray &name) const;
+
+    int m_folder;
+    QByteArray m_name;
+    Descriptor m_file;
+    QByteArray m_temporary; ///< Its name of its own; empty while it has none.
+};
+
+NewFile::NewFile(int folder, const QByteArray &name, mode_t mode)
+    : m_folder(folder)
+    , m_name(name)
+    , m_file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode))
+{
+    // Some file systems, and older systems, make no file without a name.
+    requireSuccess(m_file || errno == EOPNOTSUPP || errno == EISDIR);
+    while (!m_file) {
+        m_temporary = nameBeside(name);
+        m_file = Descriptor(::openat(folder, m_temporary.constData(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        requireSuccess(m_file || errno == EEXIST);
+    }
+}
+
+NewFile::~NewFile()
+{
+    if (!m_temporary.isEmpty())
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
+}
+
+bool NewFile::link(const QByteArray &name) const
+{
+    return ::linkat(AT_FDCWD, reachable(get()).constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW)
+           == 0;
+}
+
+void NewFile::replace()
+{
+    // Only renaming replaces in one step, and only a file with a name can be renamed.
+    while (m_temporary.isEmpty()) {
+        const QByteArray temporary = nameBeside(m_name);
+        if (link(temporary))
+            m_temporary = temporary;
+        else
+            requireSuccess(errno == EEXIST);
+    }
+    requireSuccess(::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) == 0);
+    m_temporary.clear();
+}
+
+bool NewFile::create()
+{
+    if (m_temporary.isEmpty()) {
+        requireSuccess(link(m_name));
+        return true;
+    }
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_NOREPLACE) == 0) {
+        m_temporary.clear();
+        return true;
+    }
+    // Network and foreign file systems may refuse to rename without replacing. A second name never replaces,
+    // and the name of its own goes with the object.
+    requireSuccess(errno == EINVAL);
+    if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) == 0)
+        return true;
+    requireSuccess(errno != EEXIST);
+    return false;
 }
 
 /// What \a read puts into a buffer of the size that it gives for none; nothing if it fails.
@@ -208,35 +320,37 @@ void FoundFile::replace(const QByteArray &bytes) const
 {
     struct stat status = {};
     const Descriptor original = openRegular(folder(), m_name, status, std::numeric_limits<qint64>::max());
-    // The system would let an administrator write all the same.
-    require(!original || status.st_mode & 0222, "Die Datei ist schreibgeschützt");
-    put(bytes, original.get(), 0);
+    require(!original || isWritable(original.get(), status), "Die Datei ist schreibgeschützt");
+    put(bytes, original.get(), true);
 }
 
 void FoundFile::create(const QByteArray &bytes) const
 {
-    put(bytes, -1, RENAME_NOREPLACE);
+    if (put(bytes, -1, false))
+        return;
+    // Where nothing else can keep from replacing a file, only the new file itself is created at the name.
+    const Descriptor file(
+        ::openat(folder(), m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    requireSuccess(bool(file));
+    auto removal = qScopeGuard([&] { ::unlinkat(folder(), m_name.constData(), 0); });
+    writeAll(file.get(), bytes);
+    removal.dismiss();
 }
 
-void FoundFile::put(const QByteArray &bytes, int original, unsigned flags) const
+bool FoundFile::put(const QByteArray &bytes, int original, bool mayReplace) const
 {
-    // The new bytes go to a file of their own beside it, which then takes its name.
-    QByteArray temporary;
-    Descriptor replacement;
-    while (!replacement) {
-        temporary = m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        replacement = Descriptor(::openat(folder(), temporary.constData(),
-                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        requireSuccess(replacement || errno == EEXIST);
-    }
-    auto removal = qScopeGuard([&] { ::unlinkat(folder(), temporary.constData(), 0); });
+    // A replacement is private until it has the permissions of the file that it replaces, a new file has
+    // those that the umask leaves it, and both have them before the first byte is written.
+    NewFile file(folder(), m_name, original >= 0 ? 0600 : 0666);
     if (struct stat status = {}; original >= 0 && ::fstat(original, &status) == 0) {
-        ::fchmod(replacement.get(), status.st_mode & 07777);
-        keepAttributes(original, replacement.get());
+        ::fchmod(file.get(), status.st_mode & 07777);
+        keepAttributes(original, file.get());
     }
-    writeAll(replacement.get(), bytes);
-    requireSuccess(::renameat2(folder(), temporary.constData(), folder(), m_name.constData(), flags) == 0);
-    removal.dismiss();
+    writeAll(file.get(), bytes);
+    if (!mayReplace)
+        return file.create();
+    file.replace();
+    return true;
 }
 
 std::unique_ptr<QFile> openForReading(const QString &path, qint64 largest)

@@ -45,16 +45,20 @@ public:
     QByteArray read() const;
 
     /// Replaces the file in one step: whatever happens, it holds either its old bytes or all of the new ones.
-    /// Keeps its permissions and attributes and respects write protection.
+    /// Keeps its permissions and attributes, which the new file has before anybody can open it. Refuses a
+    /// file that this user may not write, or, for an administrator, one without any write bit.
     void replace(const QByteArray &bytes) const;
 
-    /// Puts a new file with \a bytes at its name in one step, unless something has the name by then.
+    /// Puts a new file with \a bytes at its name, unless something has the name by then: it never replaces
+    /// one. That is one step too, except on a file system that can neither rename without replacing nor
+    /// link a file twice.
     void create(const QByteArray &bytes) const;
 
 private:
-    /// Writes \a bytes to a file beside this one, which then takes its name with renameat2's \a flags. It
-    /// gets the permissions and the attributes of the open file \a original, if there is one.
-    void put(const QByteArray &bytes, int original, unsigned flags) const;
+    /// Writes \a bytes to a new file, which then takes its name, in place of what has it only if \a
+    /// mayReplace. It gets the permissions and the attributes of the open file \a original, if there is one.
+    /// Returns false if the file system offers no way to take the name without replacing.
+    bool put(const QByteArray &bytes, int original, bool mayReplace) const;
 
     Descriptor m_folder;
     QByteArray m_name;

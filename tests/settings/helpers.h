@@ -9,9 +9,15 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <bit>
 #include <csignal>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 /// Hands every modal dialog that opens during its life to a function, which must close it.
@@ -69,4 +75,48 @@ inline QByteArray savedAs(QString text, const QString &lineEnd, const QString &e
         return toCodePage(text);
     QStringEncoder encoder(qPrintable(encoding), QStringConverter::Flag::WriteBom);
     return encoder(text);
+}
+
+/// A call of the system that fails as it does where a file system cannot do what it asks: the call \a number
+/// fails with the errno \a failure, if its argument \a argument has any of \a bits set, or always if \a bits
+/// is 0. A \a failure of 0 ends the process at the call instead, as if it were killed.
+struct Refusal
+{
+    long number;
+    int failure;
+    unsigned argument = 0;
+    quint32 bits = 0;
+};
+
+/// Lets the calls of this process fail as \a refusals say, for the rest of its life, which leaves no core.
+/// Returns false if the system cannot filter its calls.
+inline bool refuse(const std::vector<Refusal> &refusals)
+{
+    // The low half of an argument, which holds the bits that a refusal looks at.
+    const auto argument = [](unsigned number) {
+        return quint32(offsetof(seccomp_data, args) + 8 * number
+                       + (std::endian::native == std::endian::big) * 4);
+    };
+    std::vector<sock_filter> filter;
+    for (const Refusal &refusal : refusals) {
+        const bool isAlways = refusal.bits == 0;
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        filter.push_back(
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(refusal.number), 0, quint8(isAlways ? 1 : 3)));
+        if (!isAlways) {
+            filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument(refusal.argument)));
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, refusal.bits, 0, 1));
+        }
+        filter.push_back(
+            BPF_STMT(BPF_RET | BPF_K, refusal.failure == 0
+                                          ? SECCOMP_RET_KILL_PROCESS
+                                          : SECCOMP_RET_ERRNO | (refusal.failure & SECCOMP_RET_DATA)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    // A process that a call ends leaves no core.
+    const rlimit noCore{};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const sock_fprog program{ushort(filter.size()), filter.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }

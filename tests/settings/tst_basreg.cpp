@@ -16,17 +16,14 @@
 #include <QThread>
 
 #include <optional>
-
-#include <cstddef>
+#include <vector>
 
 #include <grp.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/fanotify.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -35,8 +32,10 @@
 
 namespace {
 
-/// An access control list as its attribute holds it: the owner, the group and \a user may read and write.
-QByteArray accessList(quint32 user)
+/// An access control list as its attribute holds it: the owner and the group may read and write, \a user
+/// may do what \a permissions say (6 for reading and writing, 4 for reading), and anybody else what \a others
+/// say.
+QByteArray accessList(quint32 user, quint16 permissions = 6, quint16 others = 4)
 {
     struct Entry
     {
@@ -45,7 +44,7 @@ QByteArray accessList(quint32 user)
     };
     constexpr quint32 version = 2, none = ~0u;
     const Entry entries[] = {
-        {0x01, 6, none}, {0x02, 6, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, 4, none}};
+        {0x01, 6, none}, {0x02, permissions, user}, {0x04, 6, none}, {0x10, 6, none}, {0x20, others, none}};
     return QByteArray(reinterpret_cast<const char *>(&version), sizeof version)
            + QByteArray(reinterpret_cast<const char *>(entries), sizeof entries);
 }
@@ -118,15 +117,7 @@ QString traitsOf(const QString &path)
 /// such locks. Returns false if the system cannot filter its calls.
 bool withoutFlock(int failure)
 {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (failure & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{std::size(filter), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-           && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    return refuse({{SYS_flock, failure}});
 }
 
 } // namespace
@@ -453,6 +444,49 @@ private slots:
         QVERIFY(bytesOf(m_path).startsWith("[S]\nK=2\n"));
     }
 
+    void replacesOnlyWhatTheUserMayWrite_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("nobodys"); ///< What an access control list lets nobody do; -1 without one.
+        QTest::addColumn<bool>("isWritten");
+        QTest::newRow("root's, for all to read") << 0644 << -1 << false;
+        QTest::newRow("root's, for all to write") << 0666 << -1 << true;
+        QTest::newRow("root's, nobody may write by its list") << 0644 << 6 << true;
+        QTest::newRow("root's, for all to write but nobody by its list") << 0666 << 4 << false;
+    }
+
+    // Nobody may change the folder, which all may write, but not every file in it.
+    void replacesOnlyWhatTheUserMayWrite()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, nobodys);
+        QFETCH(bool, isWritten);
+        putFile(m_path, "[S]\nK=1\n");
+        if (!canBecomeNobody())
+            QSKIP("Needs the right to run as another user");
+        QVERIFY(chmod(qPrintable(m_path), mode) == 0 && chmod(qPrintable(m_home->path()), 0755) == 0
+                && chmod(qPrintable(m_home->path("Documents")), 0777) == 0);
+        if (const QByteArray list = accessList(nobody, nobodys, mode & 7);
+            nobodys >= 0
+            && setxattr(qPrintable(m_path), "system.posix_acl_access", list.constData(), list.size(), 0) != 0)
+            QSKIP("The file system keeps no access control lists");
+        const QString before = traitsOf(m_path);
+
+        const auto write = [&] {
+            if (!isWritten)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+            const QString refusal = refusalOfAWrite();
+            if (isWritten ? !refusal.isEmpty() : !refusal.endsWith(": Die Datei ist schreibgeschützt"))
+                throw Error(Error::FileAccess, "Not as expected: " + refusal);
+        };
+        QCOMPARE(endOf(startAsNobody(write)), 0);
+        if (isWritten)
+            QCOMPARE(bytesOf(m_path), "[S]\nK=2\n");
+        else
+            QCOMPARE(traitsOf(m_path), before);
+        QCOMPARE(entries(), QStringList({"test.ini"}));
+    }
+
     void neverReplacesWhatItCannotRead_data()
     {
         QTest::addColumn<QString>("kind");
@@ -720,6 +754,67 @@ private slots:
         qInfo("%d of %d writes were done while the name changed hands", written, cycles);
     }
 
+    // Another user who may read the folder opens every file that appears in it and keeps it open, to read
+    // what is written to it later.
+    void aSaveShowsOtherUsersNothing()
+    {
+        const QString folder = m_home->path("Documents");
+        putFile(m_path, "[S]\nGeheim=4711\n");
+        if (!canBecomeNobody())
+            QSKIP("Needs the right to run as another user");
+        QVERIFY(chmod(qPrintable(m_path), 0600) == 0 && chmod(qPrintable(m_home->path()), 0755) == 0
+                && chmod(qPrintable(folder), 0755) == 0);
+        int ready[2] = {}, stop[2] = {}, found[2] = {};
+        QVERIFY(pipe(ready) == 0 && pipe(stop) == 0 && pipe(found) == 0);
+        const auto stuck = failingIfStuck(120);
+        const pid_t watcher = startAsNobody([&] {
+            close(stop[1]);
+            const Descriptor events(inotify_init1(IN_CLOEXEC));
+            const Descriptor watched = openFolder(AT_FDCWD, qPrintable(folder));
+            if (!events || !watched || inotify_add_watch(events.get(), qPrintable(folder), IN_CREATE) < 0
+                || write(ready[1], "+", 1) != 1)
+                throw Error(Error::FileAccess, "Cannot watch");
+            std::vector<Descriptor> opened;
+            pollfd waits[] = {{events.get(), POLLIN, 0}, {stop[0], POLLIN, 0}};
+            while (poll(waits, 2, -1) > 0 && waits[1].revents == 0) {
+                alignas(inotify_event) char queue[4096];
+                const ssize_t size = read(events.get(), queue, sizeof queue);
+                for (const char *at = queue; at < queue + size;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(at);
+                    // A lock tells nothing of the settings.
+                    if (!QByteArray(event->name).endsWith(".lock"))
+                        opened.emplace_back(
+                            openat(watched.get(), event->name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+                    at += sizeof(inotify_event) + event->len;
+                }
+            }
+            for (const Descriptor &file : opened) {
+                char bytes[64] = {};
+                if (file && pread(file.get(), bytes, sizeof bytes - 1, 0) > 0
+                    && QByteArray(bytes).contains("Geheim"))
+                    (void)!write(found[1], "!", 1);
+            }
+        });
+        // A watcher that cannot watch ends the waiting for it at once.
+        for (const int end : {ready[1], stop[0], found[1]})
+            close(end);
+        char signal = 0;
+        QCOMPARE(read(ready[0], &signal, 1), 1);
+
+        constexpr int saves = 3000;
+        for (int save = 0; save < saves; ++save)
+            IniWrSt(m_file, "S", "K", QString::number(save));
+        close(stop[1]);
+        QCOMPARE(endOf(watcher), 0);
+        int seen = 0;
+        while (read(found[0], &signal, 1) == 1)
+            ++seen;
+        for (const int end : {ready[0], found[0]})
+            close(end);
+        QCOMPARE(seen, 0);
+        QCOMPARE(traitsOf(m_path), "%5BS%5D%0AGeheim%3D4711%0AK%3D2999%0A 0 100600");
+    }
+
     void decidesByTheHolderWhereFlockFails_data()
     {
         QTest::addColumn<int>("failure");
@@ -845,6 +940,32 @@ private slots:
             IniWrSt(m_file, "S", "Round", QString::number(round));
             QVERIFY(bytesOf(m_path).startsWith(bulk));
         }
+    }
+
+    void aSaveCutShortLeavesNothingBehind_data()
+    {
+        QTest::addColumn<bool>("isThere"); ///< Whether the file is there before.
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacement") << true;
+    }
+
+    // The writer ends as if killed when its new file is whole and has yet to take its name.
+    void aSaveCutShortLeavesNothingBehind()
+    {
+        QFETCH(bool, isThere);
+        if (isThere)
+            putFile(m_path, "[S]\nK=1\n");
+        const int status = endOf(startProgram([&] {
+            if (refuse({{SYS_fsync, 0}}))
+                IniWrSt(m_file, "S", "K", "2");
+        }));
+        if (!WIFSIGNALED(status))
+            QSKIP("The system cannot end a process at one of its calls");
+        QCOMPARE(bytesOf(m_path), isThere ? "[S]\nK=1\n" : "");
+
+        IniWrSt(m_file, "S", "L", "3");
+        QCOMPARE(entries().join(' '), "test.ini");
+        QCOMPARE(bytesOf(m_path), isThere ? "[S]\nK=1\nL=3\n" : "[S]\r\nL=3\r\n");
     }
 };
 

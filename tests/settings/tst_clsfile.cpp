@@ -32,6 +32,7 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,6 +349,39 @@ private slots:
         QCOMPARE(replaced.load(), 0);
         QVERIFY(written > 0);
         qInfo("%d of %d writes were done while the name changed hands", written, cycles);
+    }
+
+    void createsWithoutReplacingWhateverTheVolumeLacks_data()
+    {
+        QTest::addColumn<int>("lacks"); ///< How many of the abilities below the volume lacks.
+        QTest::newRow("a volume that can all") << 0;
+        QTest::newRow("no file without a name") << 1;
+        QTest::newRow("nor renaming without replacing") << 2;
+        QTest::newRow("nor hard links") << 3;
+    }
+
+    // Where the system lacks a way, another must still never replace a file, nor leave one of its own.
+    void createsWithoutReplacingWhateverTheVolumeLacks()
+    {
+        QFETCH(int, lacks);
+        // What network and foreign file systems lack, each in addition to those before.
+        const std::vector<Refusal> abilities = {
+            {SYS_openat, EOPNOTSUPP, 2, O_TMPFILE & ~O_DIRECTORY},
+            {SYS_renameat2, EINVAL, 4, RENAME_NOREPLACE},
+            {SYS_linkat, EPERM},
+        };
+        constexpr int unfiltered = 3;
+        m_file.FilPfa(inHome("~\\a.txt"));
+        const int status = endOf(startProgram([&] {
+            if (!refuse({abilities.begin(), abilities.begin() + lacks}))
+                _exit(unfiltered);
+            if (!m_file.FilWeBy(QByteArray("neu", 4), true) || m_file.FilWeBy(QByteArray("anders", 7), true))
+                throw Error(Error::FileAccess, "Not as expected");
+        }));
+        if (WEXITSTATUS(status) == unfiltered)
+            QSKIP("The system cannot make its calls fail");
+        QCOMPARE(status, 0);
+        QCOMPARE(files(), "a.txt=neu");
     }
 
     // Root reads a file in a folder of another user's, who keeps swapping its name between nothing and a link

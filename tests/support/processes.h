@@ -40,3 +40,9 @@ inline pid_t startAsNobody(const std::function<void()> &work)
         work();
     });
 }
+
+/// Whether this process may run work as nobody, which takes an administrator's rights.
+inline bool canBecomeNobody()
+{
+    return endOf(startAsNobody([] {})) == 0;
+}
