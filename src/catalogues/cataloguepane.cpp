@@ -6,6 +6,7 @@
 #include "controls/bars/commandbars.h"
 #include "controls/basic/focus.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/dates.h"
 #include "controls/list/listview.h"
 #include "platform/conversions.h"
 #include "platform/errortrap.h"
@@ -180,7 +181,7 @@ void CataloguePane::FWahl(int row)
 void CataloguePane::FDatu()
 {
     const QList<QDate> days = dtpDatu1()->selectedDays();
-    m_state.datBehTag = days.isEmpty() ? QList{QDate::currentDate()} : days;
+    m_state.datBehTag = days.isEmpty() ? QList{Dates::today()} : days;
 }
 
 void CataloguePane::FSuLe(const QString &letter, int commandId)

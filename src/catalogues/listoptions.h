@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/calendar/dates.h"
 #include "settings/listlook.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ struct ListOptions
     bool previews = false;
     bool groupByBox;
     bool multipleSelection;
-    QDate today = QDate::currentDate();
+    QDate today = Dates::today();
 };
 
 /// Configures the list of a catalogue pane, and its date picker if it has one.

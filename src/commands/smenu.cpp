@@ -5,6 +5,7 @@
 #include "commands/ribbon.h"
 #include "commands/toolbars.h"
 #include "controls/bars/commandbars.h"
+#include "controls/calendar/dates.h"
 #include "controls/images/imagemanager.h"
 #include "platform/errortrap.h"
 #include "settings/settingsreader.h"
@@ -111,7 +112,7 @@ CommandTables SMeLi()
 void SMenu(State &state, const CommandTables &tables, CommandBars &comBar01, ImageManager &imgManag,
            QAbstractButton &btnDatu1)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Dates::today();
     ActionTable &objAktion = comBar01.actionTable();
 
     state.intBtnBre = state.blnKlSchr ? 70 : 90;

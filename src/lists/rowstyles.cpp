@@ -1,5 +1,6 @@
 #include "lists/rowstyles.h"
 
+#include "controls/calendar/dates.h"
 #include "controls/list/itemvalue.h"
 #include "platform/conversions.h"
 #include "state/state.h"
@@ -41,7 +42,7 @@ std::optional<bool> isPast(const ListRecord &record, int item)
     if (numberAt(record, item) == 0)
         return true;
     const QDate date = itemDate(record.items.value(item)).date();
-    return date.isValid() ? std::optional(date < QDate::currentDate()) : std::nullopt;
+    return date.isValid() ? std::optional(date < Dates::today()) : std::nullopt;
 }
 
 void stripe(const ListRow &row, bool on, int color, ItemStyle &style)

@@ -3,6 +3,7 @@
 #include "controls/bars/actiontable.h"
 #include "controls/calendar/calendarview.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/dates.h"
 #include "controls/list/listview.h"
 #include "platform/conversions.h"
 #include "platform/errortrap.h"
@@ -154,13 +155,13 @@ void setUpCalendar(const State &state, CalendarView &calendar, const Look &look,
     options.timeColumnWidth =
         state.blnTiSpOp ? CalendarOptions::AutomaticWidth : look.timeColumnWidth / tiSpBrPerPixel;
     calendar.setOptions(options);
-    calendar.scrollToTime(QTime::currentTime());
+    calendar.scrollToTime(Dates::now().time());
     applyCalendarKind(calendar, state.intKalAnz);
 }
 
 void setUpDatePicker(DatePicker &picker)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Dates::today();
     picker.setNoneButtonCaption("Keine");
     picker.setTodayButtonCaption("Heute");
     picker.setToolTip("Markieren Sie bitte hier den Behandlungstag des Patienten");

@@ -4,6 +4,7 @@
 #include "controls/basic/textfield.h"
 #include "controls/basic/widgets.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/dates.h"
 #include "controls/navigation/treeview.h"
 #include "platform/conversions.h"
 #include "settings/settingsreader.h"
@@ -115,8 +116,8 @@ frmSC_Termin::frmSC_Termin(QWidget *parent)
     dtpDatu7->setNoneButtonCaption("Markiere Keine");
     dtpDatu7->setTodayButtonCaption("Markiere Heute");
     dtpDatu7->setToolTip("Markieren Sie bitte den gewünschten Tag");
-    dtpDatu7->ensureVisible(QDate::currentDate().addDays(-30));
-    dtpDatu7->ensureVisible(QDate::currentDate());
+    dtpDatu7->ensureVisible(Dates::today().addDays(-30));
+    dtpDatu7->ensureVisible(Dates::today());
     dtpDatu7->setDayHook(drawSundaysRed);
 }
 

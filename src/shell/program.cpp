@@ -2,6 +2,7 @@
 
 #include "commands/smenu.h"
 #include "controls/bars/commandbars.h"
+#include "controls/calendar/dates.h"
 #include "controls/images/picturereader.h"
 #include "lists/listevents.h"
 #include "panes/sdocp.h"
@@ -121,7 +122,7 @@ void Program::readSettings()
     for (int position = 0; TabId * view : state.lastViews())
         *view = TabId{settings.longNumber("System", QString("LasTa%1").arg(position++)).value_or(0)};
     state.strLetAns = "0";
-    state.datBehTag = {QDate::currentDate()};
+    state.datBehTag = {Dates::today()};
 }
 
 void Program::setUpInterface()

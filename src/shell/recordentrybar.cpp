@@ -4,6 +4,7 @@
 #include "controls/basic/updown.h"
 #include "controls/basic/widgets.h"
 #include "controls/calendar/datepicker.h"
+#include "controls/calendar/dates.h"
 #include "platform/conversions.h"
 #include "state/state.h"
 
@@ -134,7 +135,7 @@ void RecordEntryBar::FDaKo()
     dtpDatu4->setCurrentDate(day);
     dtpDatu4->selectRange(day, day);
 
-    if (day > QDate::currentDate()) {
+    if (day > Dates::today()) {
         emit notify(text + " liegt in der Zukunft!", "Der Behandlungstag " + text + " liegt in der Zukunft",
                     futureDateIcon);
     }

@@ -3,6 +3,7 @@
 #include "commands/commands.h"
 #include "controls/bars/commandbars.h"
 #include "controls/basic/notification.h"
+#include "controls/calendar/dates.h"
 #include "controls/navigation/treeview.h"
 #include "platform/conversions.h"
 #include "settings/settingsreader.h"
@@ -122,7 +123,7 @@ void SOpn(State &state, Forms &forms)
     for (const Option &option : options)
         settings.read(option.section, option.key, state.*option.variable);
 
-    window.frmRahm1->txtDatu1->setText(dateText(QDate::currentDate()));
+    window.frmRahm1->txtDatu1->setText(dateText(Dates::today()));
     for (Notification *notification : window.notifications())
         notification->setDisplayTime(displayTime(seconds));
 

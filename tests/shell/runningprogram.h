@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 /// A started program on a temporary home. It has GlDbug on, and notes and dismisses every message box.
 class RunningProgram
 {
@@ -25,8 +27,12 @@ public:
     {
         QObject::connect(&m_watch, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_watch.stop();
                 messages << box->windowTitle();
+                if (beforeDismissing)
+                    beforeDismissing(*box);
                 box->accept();
+                m_watch.start();
             }
         });
         m_watch.start(10);
@@ -75,6 +81,8 @@ public:
     }
 
     QStringList messages; ///< The titles of the message boxes so far.
+    /// Is shown each message box before it is dismissed.
+    std::function<void(QMessageBox &)> beforeDismissing;
 
 private:
     void create()

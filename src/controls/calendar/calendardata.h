@@ -103,5 +103,5 @@ struct CalendarData
     CalendarSlot anchor;  ///< The selection runs from here to the current slot.
     CalendarSlot current; ///< Where the keyboard is.
     int topSlot = 0;      ///< The slot to show at the top of the time scale, as far as the day's end allows.
-    QDateTime now = QDateTime::currentDateTime(); ///< The time that is marked as the present.
+    QDateTime now = Dates::now(); ///< The time that is marked as the present.
 };

@@ -42,14 +42,14 @@ CalendarView::CalendarView(QWidget *parent)
 
     connect(m_previousButton, &QAbstractButton::clicked, this, [this] { turnPage(-1); });
     connect(m_nextButton, &QAbstractButton::clicked, this, [this] { turnPage(1); });
-    connect(m_todayButton, &QAbstractButton::clicked, this, [this] { goToDate(QDate::currentDate()); });
+    connect(m_todayButton, &QAbstractButton::clicked, this, [this] { goToDate(Dates::today()); });
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &CalendarView::scrollToSlot);
     connect(m_minuteTimer, &QTimer::timeout, this, [this] {
         update();
         awaitNextMinute();
     });
 
-    goToDate(QDate::currentDate());
+    goToDate(Dates::today());
 }
 
 void CalendarView::setKind(CalendarKind kind)
@@ -329,7 +329,7 @@ void CalendarView::selectNextAppointment()
 
 void CalendarView::awaitNextMinute()
 {
-    m_data.now = QDateTime::currentDateTime();
+    m_data.now = Dates::now();
     constexpr int minute = 60'000;
     constexpr int leeway = 50;
     m_minuteTimer->start(minute - QTime::currentTime().msecsSinceStartOfDay() % minute + leeway);

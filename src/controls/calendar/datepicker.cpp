@@ -102,16 +102,16 @@ DatePicker::DatePicker(QWidget *parent)
     , m_nextButton(Drawing::arrowButton(Qt::RightArrow, "Nächster Monat", this))
     , m_todayButton(Drawing::flatButton("Heute", this))
     , m_noneButton(Drawing::flatButton("Keine", this))
-    , m_firstMonth(Dates::monthStart(QDate::currentDate()))
+    , m_firstMonth(Dates::monthStart(Dates::today()))
     , m_keptMonth(m_firstMonth)
-    , m_current(QDate::currentDate())
+    , m_current(Dates::today())
 {
     setAccessibleName("Datumsauswahl");
     setMouseTracking(true);
 
     connect(m_previousButton, &QAbstractButton::clicked, this, [this] { scrollMonths(-1); });
     connect(m_nextButton, &QAbstractButton::clicked, this, [this] { scrollMonths(1); });
-    connect(m_todayButton, &QAbstractButton::clicked, this, [this] { choose(QDate::currentDate(), {}); });
+    connect(m_todayButton, &QAbstractButton::clicked, this, [this] { choose(Dates::today(), {}); });
     connect(m_noneButton, &QAbstractButton::clicked, this, &DatePicker::clearSelection);
 }
 
@@ -145,7 +145,7 @@ DayLook DatePicker::dayLook(QDate day) const
 {
     const Role back = m_selection.contains(day) ? Role::Checked : day == m_hovered ? Role::Hover : Role::Base;
     DayLook look{Theme::color(isEnabled() ? Role::Text : Role::DisabledText), Theme::color(back),
-                 day == QDate::currentDate()};
+                 day == Dates::today()};
     if (m_dayHook)
         m_dayHook(day, look);
     return look;
@@ -265,7 +265,7 @@ void DatePicker::paintDay(QPainter &painter, QDate day, const QRect &cell, const
         Drawing::fillRounded(painter, face, look.backColor);
     if (day == m_current && hasFocus())
         Drawing::frameRounded(painter, face, Theme::color(Role::Accent));
-    else if (day == QDate::currentDate())
+    else if (day == Dates::today())
         Drawing::frameRounded(painter, face, Theme::color(Role::Alert));
 
     painter.setFont(look.bold ? Drawing::bold(font) : font);

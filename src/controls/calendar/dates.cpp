@@ -2,6 +2,27 @@
 
 #include <QLocale>
 
+namespace {
+
+QDateTime fixedNow; ///< Null while the system's clock runs.
+
+} // namespace
+
+QDateTime Dates::now()
+{
+    return fixedNow.isNull() ? QDateTime::currentDateTime() : fixedNow;
+}
+
+QDate Dates::today()
+{
+    return now().date();
+}
+
+void Dates::fixNow(const QDateTime &moment)
+{
+    fixedNow = moment;
+}
+
 QDate Dates::monthStart(QDate day)
 {
     return day.addDays(1 - day.day());

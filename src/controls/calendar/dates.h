@@ -1,13 +1,20 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
-#include <QTime>
 
-/// Date arithmetic and German date texts.
+/// Date arithmetic, German date texts, and the present that everything showing it reads.
 namespace Dates {
 
 constexpr int daysPerWeek = 7;
+
+/// The present: the system's clock, unless fixNow() has stopped it.
+QDateTime now();
+/// The date of now().
+QDate today();
+/// Makes now() answer \a moment, so that what shows the present looks the same at every run; a null
+/// \a moment starts the system's clock again.
+void fixNow(const QDateTime &moment);
 
 QDate monthStart(QDate day);
 QDate monthEnd(QDate day);

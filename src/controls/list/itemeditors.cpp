@@ -1,6 +1,7 @@
 #include "controls/list/itemeditors.h"
 
 #include "controls/basic/textfield.h"
+#include "controls/calendar/dates.h"
 #include "controls/list/columnset.h"
 #include "controls/list/itemvalue.h"
 
@@ -151,7 +152,7 @@ void ItemEditors::setEditorData(QWidget *editor, const QModelIndex &index) const
         tick->setChecked(value.toBool());
     } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
         const QDate day = itemDate(value).date();
-        date->setDate(day.isValid() ? day : QDate::currentDate());
+        date->setDate(day.isValid() ? day : Dates::today());
     } else if (auto *box = qobject_cast<QComboBox *>(editor)) {
         box->setCurrentIndex(box->findData(value));
         if (QLineEdit *field = box->lineEdit()) {

@@ -1,6 +1,6 @@
 #include "controls/calendar/calendarview.h"
 #include "controls/calendar/datepicker.h"
-#include "gestures.h"
+#include "support/gestures.h"
 #include "support/testing.h"
 
 namespace {

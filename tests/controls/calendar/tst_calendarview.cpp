@@ -2,7 +2,7 @@
 #include "controls/calendar/calendarview.h"
 #include "controls/calendar/timesheet.h"
 #include "controls/theme/theme.h"
-#include "gestures.h"
+#include "support/gestures.h"
 #include "support/interruptions.h"
 #include "support/testing.h"
 
