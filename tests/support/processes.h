@@ -4,17 +4,31 @@
 
 #include <functional>
 
+#include <csignal>
+
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-/// Runs \a work in a second process, which ends with status 1 if it throws.
+/// Has this process killed once the thread that started it in \a parent ends, also where an alarm ends the
+/// test without cleaning up; ends it at once if \a parent has gone already. Taking on another user forgets
+/// it.
+inline void endingWithParent(pid_t parent)
+{
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+        _exit(1);
+}
+
+/// Runs \a work in a second process, which ends with status 1 if it throws, and ends with this one.
 inline pid_t startProgram(const std::function<void()> &work)
 {
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0)
         qFatal("Cannot start a second process");
     if (child == 0) {
+        endingWithParent(parent);
         const bool showMessages = false;
         _exit(ErrorTrap("child", showMessages)(work) ? 0 : 1);
     }
@@ -35,8 +49,10 @@ constexpr uid_t nobody = 65534;
 inline pid_t startAsNobody(const std::function<void()> &work)
 {
     return startProgram([&] {
+        const pid_t parent = getppid();
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
             throw Error(Error::FileAccess, "Cannot become nobody");
+        endingWithParent(parent);
         work();
     });
 }
