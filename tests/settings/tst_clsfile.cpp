@@ -799,6 +799,35 @@ private slots:
         QTRY_COMPARE(bytesOf(m_home->path("started")).left(opened.size()), isStarted ? "started" : opened);
     }
 
+    // Another program keeps exchanging a program with a FIFO under its name. Opening a FIFO waits for a
+    // writer, so what the file is must be told from the one opening of it that does not wait.
+    void aFifoAtTheNameOfAProgramHoldsNothingUp()
+    {
+        const QString program = m_home->path("Documents/Abgleich");
+        const QByteArray name = QFile::encodeName(program), fifo = name + ".fifo";
+        // A program: where it is not started, no program of the machine opens it as a document.
+        QVERIFY(QFile::copy("/bin/true", program));
+        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+        const auto stuck = failingIfStuck(120);
+        const pid_t swapper = startProgram([&] {
+            while (renameat2(AT_FDCWD, name.constData(), AT_FDCWD, fifo.constData(), RENAME_EXCHANGE) == 0) {
+            }
+            throw Error(Error::FileAccess, "Cannot swap");
+        });
+        const auto end = qScopeGuard([&] {
+            kill(swapper, SIGKILL);
+            endOf(swapper);
+        });
+        m_file.DaPfa = inHome("~\\Documents");
+        m_file.DaNam = "Abgleich";
+        constexpr int cycles = 500;
+        int started = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle)
+            started += m_file.FilAusf() > 32;
+        QVERIFY(started > 0 && started < cycles);
+        qInfo("%d of %d launches found the program", started, cycles);
+    }
+
     void knowsWhetherAProcessRuns()
     {
         QProcess process;
