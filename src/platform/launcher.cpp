@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <limits>
@@ -81,6 +82,14 @@ QStringList commandFor(const QFileInfo &document, const std::optional<QByteArray
     return command;
 }
 
+/// \a name without its endings of digits alone, such as the version in "app-1.0.5", which say nothing of a
+/// type, although some look like the number of a manual page's section.
+QString withoutNumbers(QString name)
+{
+    static const QRegularExpression numbers(R"((\.\d+)+$)");
+    return name.remove(numbers);
+}
+
 /// Whether \a file, which begins with \a head, is a program or a script to start. Its executable bit alone
 /// proves nothing: some volumes give it to every document, and a file from outside may bring it along. Its
 /// content must be a program's, and its name must not make it something else, or a script named as a
@@ -90,7 +99,8 @@ bool isProgram(const QFileInfo &file, const std::optional<QByteArray> &head)
     if (!head || !file.isExecutable())
         return false;
     const QMimeDatabase types;
-    const QMimeType named = types.mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension);
+    const QMimeType named =
+        types.mimeTypeForFile(withoutNumbers(file.fileName()), QMimeDatabase::MatchExtension);
     const QMimeType content = types.mimeTypeForData(*head);
     // Scripts and programs are kinds of executables. The content of a program can also look like a library's,
     // whose name tells the two apart.

@@ -765,13 +765,17 @@ private slots:
         QTest::addColumn<bool>("isExecutable");
         QTest::addColumn<bool>("isStarted");
         // clang-format off
-        QTest::newRow("a script named as a document")  << "Befund.pdf"  << true  << true  << false;
-        QTest::newRow("a program named as a document") << "Befund.pdf"  << false << true  << false;
-        QTest::newRow("a script named as a text")      << "Notiz.txt"   << true  << true  << false;
-        QTest::newRow("a document without the bit")    << "Befund.pdf"  << true  << false << false;
-        QTest::newRow("a script")                      << "Abgleich.sh" << true  << true  << true;
-        QTest::newRow("a script without an extension") << "Abgleich"    << true  << true  << true;
-        QTest::newRow("a program")                     << "Abgleich"    << false << true  << true;
+        QTest::newRow("a script named as a document")  << "Befund.pdf"     << true  << true  << false;
+        QTest::newRow("a program named as a document") << "Befund.pdf"     << false << true  << false;
+        QTest::newRow("a script named as a text")      << "Notiz.txt"      << true  << true  << false;
+        QTest::newRow("a document without the bit")    << "Befund.pdf"     << true  << false << false;
+        QTest::newRow("a script")                      << "Abgleich.sh"    << true  << true  << true;
+        QTest::newRow("a script without an extension") << "Abgleich"       << true  << true  << true;
+        QTest::newRow("a program")                     << "Abgleich"       << false << true  << true;
+        QTest::newRow("a script with a version")       << "Abgleich-2.1"   << true  << true  << true;
+        QTest::newRow("a program with a version")      << "ruby3.1"        << false << true  << true;
+        QTest::newRow("a script with a long version")  << "app-1.0.5"      << true  << true  << true;
+        QTest::newRow("a versioned document")          << "Befund-2.1.pdf" << true  << true  << false;
         // clang-format on
     }
 
