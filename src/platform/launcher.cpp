@@ -1,10 +1,9 @@
 #include "platform/launcher.h"
 
 #include "platform/codepage.h"
-#include "platform/errortrap.h"
+#include "platform/filetype.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
-#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,36 +12,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr int longestQueryMs = 5000;
 constexpr qsizetype longestCommand = 4096;
-/// As much of a file's beginning as the rules for types look at.
-constexpr qint64 headSize = 16384;
-
-/// The beginning of \a file, read from one opening of it, which does not wait; none if it is no regular file
-/// or can't be read. Qt would find a type by opening the file by its name, which waits if a FIFO has taken
-/// the name meanwhile.
-std::optional<QByteArray> headOf(const QFileInfo &file)
-{
-    try {
-        return openForReading(file.absoluteFilePath(), std::numeric_limits<qint64>::max())->read(headSize);
-    } catch (const Error &) {
-        return std::nullopt;
-    }
-}
-
-/// The type of \a document, as the desktop chooses its program by: what its name and \a head say, or without
-/// a head what its name and the kind of entry say.
-QMimeType typeOf(const QFileInfo &document, const std::optional<QByteArray> &head)
-{
-    const QMimeDatabase types;
-    return head ? types.mimeTypeForFileNameAndData(document.fileName(), *head)
-                : types.mimeTypeForFile(document, QMimeDatabase::MatchExtension);
-}
 
 /// The desktop entry of the program that opens \a document, which begins with \a head.
 QString desktopEntryFor(const QFileInfo &document, const std::optional<QByteArray> &head)

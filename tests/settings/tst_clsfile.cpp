@@ -813,15 +813,7 @@ private slots:
         QVERIFY(QFile::copy("/bin/true", program));
         QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
         const auto stuck = failingIfStuck(120);
-        const pid_t swapper = startProgram([&] {
-            while (renameat2(AT_FDCWD, name.constData(), AT_FDCWD, fifo.constData(), RENAME_EXCHANGE) == 0) {
-            }
-            throw Error(Error::FileAccess, "Cannot swap");
-        });
-        const auto end = qScopeGuard([&] {
-            kill(swapper, SIGKILL);
-            endOf(swapper);
-        });
+        const Exchanger exchanger(name, fifo);
         m_file.DaPfa = inHome("~\\Documents");
         m_file.DaNam = "Abgleich";
         constexpr int cycles = 500;

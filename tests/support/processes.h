@@ -2,10 +2,12 @@
 
 #include "platform/errortrap.h"
 
-#include <functional>
+#include <QByteArray>
 
 #include <csignal>
+#include <functional>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -56,3 +58,26 @@ inline pid_t startAsNobody(const std::function<void()> &work)
         work();
     });
 }
+
+/// Exchanges the entries \a one and \a other over and over in a second process while it lives, as another
+/// program can that may write to their folder.
+class Exchanger
+{
+public:
+    Exchanger(const QByteArray &one, const QByteArray &other)
+        : m_child(startProgram([&] {
+            while (renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0) {
+            }
+            throw Error(Error::FileAccess, "Cannot exchange the entries");
+        }))
+    {}
+    ~Exchanger()
+    {
+        kill(m_child, SIGKILL);
+        endOf(m_child);
+    }
+
+private:
+    Q_DISABLE_COPY_MOVE(Exchanger)
+    const pid_t m_child;
+};
