@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     EndRequests endRequests;
     useGermanInterface();
     Theme::install();
-    answerOutsideDropsAsCopies();
+    answerOutsideDropsWithoutMoves();
 
     Program program(programFolder(), programName());
     frmMain &window = program.forms.mainWindow();

@@ -1,6 +1,7 @@
 #include "platform/launcher.h"
 
 #include "platform/codepage.h"
+#include "platform/filetype.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -8,27 +9,31 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
 constexpr int longestQueryMs = 5000;
 constexpr qsizetype longestCommand = 4096;
 
-/// The desktop entry of the program that opens \a document.
-QString desktopEntryFor(const QFileInfo &document)
+/// The desktop entry of the program that opens \a document, which begins with \a head.
+QString desktopEntryFor(const QFileInfo &document, const std::optional<QByteArray> &head)
 {
     QProcess query;
-    query.start("xdg-mime", {"query", "default", QMimeDatabase().mimeTypeForFile(document).name()});
+    query.start("xdg-mime", {"query", "default", typeOf(document, head).name()});
     query.waitForFinished(longestQueryMs);
     const QString name = QFile::decodeName(query.readLine().trimmed());
     return name.isEmpty() ? QString() : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, name);
 }
 
-/// The program's full path and the arguments that open \a document; empty if no program does.
-QStringList commandFor(const QFileInfo &document)
+/// The program's full path and the arguments that open \a document, which begins with \a head; empty if no
+/// program does.
+QStringList commandFor(const QFileInfo &document, const std::optional<QByteArray> &head)
 {
-    const QString entry = document.exists() ? desktopEntryFor(document) : QString();
+    const QString entry = document.exists() ? desktopEntryFor(document, head) : QString();
     if (entry.isEmpty())
         return {};
     // A desktop entry is an INI file in UTF-8.
@@ -52,16 +57,26 @@ QStringList commandFor(const QFileInfo &document)
     return command;
 }
 
-/// Whether \a file is a program or a script to start. Its executable bit alone proves nothing: some volumes
-/// give it to every document, and a file from outside may bring it along. Its content must be a program's,
-/// and its name must not make it something else, or a script named as a document would run.
-bool isProgram(const QFileInfo &file)
+/// \a name without its endings of digits alone, such as the version in "app-1.0.5", which say nothing of a
+/// type, although some look like the number of a manual page's section.
+QString withoutNumbers(QString name)
 {
-    if (!file.isFile() || !file.isExecutable())
+    static const QRegularExpression numbers(R"((\.\d+)+$)");
+    return name.remove(numbers);
+}
+
+/// Whether \a file, which begins with \a head, is a program or a script to start. Its executable bit alone
+/// proves nothing: some volumes give it to every document, and a file from outside may bring it along. Its
+/// content must be a program's, and its name must not make it something else, or a script named as a
+/// document would run.
+bool isProgram(const QFileInfo &file, const std::optional<QByteArray> &head)
+{
+    if (!head || !file.isExecutable())
         return false;
     const QMimeDatabase types;
-    const QMimeType named = types.mimeTypeForFile(file, QMimeDatabase::MatchExtension);
-    const QMimeType content = types.mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    const QMimeType named =
+        types.mimeTypeForFile(withoutNumbers(file.fileName()), QMimeDatabase::MatchExtension);
+    const QMimeType content = types.mimeTypeForData(*head);
     // Scripts and programs are kinds of executables. The content of a program can also look like a library's,
     // whose name tells the two apart.
     const char *const program = "application/x-executable";
@@ -73,7 +88,8 @@ bool isProgram(const QFileInfo &file)
 
 QString associatedProgram(const QString &document)
 {
-    return commandFor(QFileInfo(document)).value(0);
+    const QFileInfo file(document);
+    return commandFor(file, headOf(file)).value(0);
 }
 
 Launch launch(const QString &folder, const QString &name, const QStringList &arguments)
@@ -86,10 +102,11 @@ Launch launch(const QString &folder, const QString &name, const QStringList &arg
     if (!file.exists())
         return Launch::FileMissing;
 
-    if (isProgram(file) && QProcess::startDetached(file.absoluteFilePath(), arguments, folder))
+    const std::optional<QByteArray> head = headOf(file);
+    if (isProgram(file, head) && QProcess::startDetached(file.absoluteFilePath(), arguments, folder))
         return Launch::Started;
 
-    const QStringList command = commandFor(file);
+    const QStringList command = commandFor(file, head);
     if (command.isEmpty())
         return Launch::NoAssociation;
     return QProcess::startDetached(command.first(), command.sliced(1) + arguments, folder) ? Launch::Started

@@ -14,5 +14,7 @@ enum class Launch { FileMissing = 2, FolderMissing = 3, Refused = 5, NoAssociati
 /// Starts the program \a name, or opens the document \a name with its program, in the working folder
 /// \a folder. A program that does not lie there is looked for on the search path. A file is started only if
 /// it is executable and both its content and its name, if that says anything, make it a program or a script;
-/// anything else is a document, whatever its executable bit says.
+/// anything else is a document, whatever its executable bit says. A version at the end of the name, such as
+/// in "app-1.0.5", says nothing. Its content is read from one opening of it,
+/// which does not wait, and through no link of another user than this one or root.
 Launch launch(const QString &folder, const QString &name, const QStringList &arguments);

@@ -1,12 +1,12 @@
 #include "platform/propertiesdialog.h"
 
 #include "platform/conversions.h"
+#include "platform/filetype.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
-#include <QMimeDatabase>
 
 namespace {
 
@@ -44,7 +44,7 @@ PropertiesDialog::PropertiesDialog(const QFileInfo &file, QWidget *parent)
         form->addRow(caption, label);
     };
     addRow("Name:", file.fileName());
-    addRow("Typ:", QMimeDatabase().mimeTypeForFile(file).comment());
+    addRow("Typ:", typeOf(file).comment());
     addRow("Ort:", file.absolutePath());
     if (file.isFile())
         addRow("Größe:", sizeText(file.size()));

@@ -36,8 +36,9 @@ class Praxis(Process):
         super().__init__([program], home, **options)
         self._atspi = importlib.import_module("pyatspi")  # It connects on import, so the bus must be up.
 
-    def items(self, name=None, state="showing"):
-        """What the accessibility bus reports as showing: all of it, or what has a name or a state."""
+    def nodes(self, name=None, state="showing"):
+        """The nodes of what the accessibility bus reports as showing, each with its states: all of it, or what
+        has a name or a state."""
         atspi = self._atspi
 
         def below(parent):
@@ -46,14 +47,20 @@ class Praxis(Process):
                 if "showing" not in states:
                     continue
                 if state in states and (name is None or name == node.name) and "Component" in node.get_interfaces():
-                    box = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
-                    yield Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states)
+                    yield node, states
                 yield from below(node)
 
         for application in filter(None, atspi.Registry.getDesktop(0)):
             if application.get_process_id() == self.pid:
                 application.setCacheMask(atspi.cache.NONE)
                 yield from below(application)
+
+    def items(self, name=None, state="showing"):
+        """What the accessibility bus reports as showing, as items on the screen: all of it, or what has a name or
+        a state."""
+        for node, states in self.nodes(name, state):
+            box = node.queryComponent().getExtents(self._atspi.DESKTOP_COORDS)
+            yield Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states)
 
     def first(self, what, wanted, **filters):
         """Waits for an item that is wanted."""
@@ -75,6 +82,15 @@ class Praxis(Process):
             before, item = item, self.find(name, role)
             if item.rect == before.rect:
                 return item
+
+    def text(self, name):
+        """The text that the field with the name holds."""
+
+        def probe():
+            with contextlib.suppress(GLib.Error, StopIteration):  # Something went away while it was read.
+                return [next(self.nodes(name))[0].queryText().getText(0, -1)]
+
+        return wait_for(f"the text of {name!r}", probe)[0]
 
     def names(self, role):
         return [item.name for item in self.items() if item.role == role]

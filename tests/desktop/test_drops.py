@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import urllib.parse
 
 from desktop import run, wait_for
 from praxis import DesktopTest
@@ -10,12 +11,12 @@ FILE_SOURCE = os.environ["PRAXIS_FILE_SOURCE"]
 
 
 class Drops(DesktopTest):
-    def drag_file(self, target):
-        """Drags a file from another program, which prefers to move it, onto the centre of target. Returns the
-        answer that the program got."""
+    def drag_file(self, target, *offer):
+        """Drags a file from another program, which prefers to move it or offers what offer says, onto the centre
+        of target. Returns the answer that the program got."""
         file = self.home.documents / "Befund.txt"
         file.write_text("Befund")
-        source = subprocess.Popen([FILE_SOURCE, file], stdout=subprocess.PIPE, text=True)
+        source = subprocess.Popen([FILE_SOURCE, file, *offer], stdout=subprocess.PIPE, text=True)
         self.addCleanup(source.kill)
         window = wait_for("the other program", lambda: run("xdotool", "search", "--name", "^Quelle$"))
         wait_for("its window to be shown", lambda: "IsViewable" in run("xwininfo", "-id", window))
@@ -37,4 +38,15 @@ class Drops(DesktopTest):
         for field in ("Oberer Patiententext", "Behandlungstag"):
             with self.subTest(field):
                 self.assertEqual(self.drag_file(praxis.find(field).centre), "CopyAction")
+        self.assert_closes_quietly(praxis)
+
+    def test_a_file_offered_as_a_link_gives_its_address(self):
+        praxis = self.start()
+        praxis.enter_module(3)
+        praxis.choose_tab(4)
+        for field in ("Oberer Patiententext", "Behandlungstag"):
+            with self.subTest(field):
+                self.assertEqual(self.drag_file(praxis.find(field).centre, "link"), "LinkAction")
+        address = urllib.parse.unquote(praxis.text("Oberer Patiententext"))
+        self.assertEqual(address, f"file://{self.home.documents / 'Befund.txt'}")
         self.assert_closes_quietly(praxis)

@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "platform/wholefile.h"
 #include "support/files.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 #include <QFormLayout>
@@ -154,6 +155,25 @@ private slots:
             QCOMPARE(fieldText(dialog, "Größe:") + '|' + fieldText(dialog, "Zugriff:"), expected);
             QCOMPARE(dialog.windowTitle(), "Eigenschaften von a.txt");
         }
+    }
+
+    // Another program keeps exchanging a file, whose name tells no type, with a FIFO under its name. Opening
+    // a FIFO waits for a writer, so the type must be told from the one opening of the file that does not
+    // wait.
+    void propertiesWaitForNoFifoAtTheName()
+    {
+        const TemporaryHome home;
+        const QString path = home.path("Befund");
+        const QByteArray name = QFile::encodeName(path), fifo = name + ".fifo";
+        putFile(path, "Guten Tag");
+        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+        const auto stuck = failingIfStuck(60);
+        const Exchanger exchanger(name, fifo);
+        QStringList types;
+        for (int cycle = 0; cycle < 500; ++cycle)
+            types << fieldText(PropertiesDialog{QFileInfo(path)}, "Typ:");
+        types.removeDuplicates();
+        QVERIFY2(types.size() > 1, qPrintable(types.join(", ")));
     }
 
     void aMissingFileReadsAsEmptyAndAnUnreadableOneIsRefused()

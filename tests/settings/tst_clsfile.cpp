@@ -799,13 +799,17 @@ private slots:
         QTest::addColumn<bool>("isExecutable");
         QTest::addColumn<bool>("isStarted");
         // clang-format off
-        QTest::newRow("a script named as a document")  << "Befund.pdf"  << true  << true  << false;
-        QTest::newRow("a program named as a document") << "Befund.pdf"  << false << true  << false;
-        QTest::newRow("a script named as a text")      << "Notiz.txt"   << true  << true  << false;
-        QTest::newRow("a document without the bit")    << "Befund.pdf"  << true  << false << false;
-        QTest::newRow("a script")                      << "Abgleich.sh" << true  << true  << true;
-        QTest::newRow("a script without an extension") << "Abgleich"    << true  << true  << true;
-        QTest::newRow("a program")                     << "Abgleich"    << false << true  << true;
+        QTest::newRow("a script named as a document")  << "Befund.pdf"     << true  << true  << false;
+        QTest::newRow("a program named as a document") << "Befund.pdf"     << false << true  << false;
+        QTest::newRow("a script named as a text")      << "Notiz.txt"      << true  << true  << false;
+        QTest::newRow("a document without the bit")    << "Befund.pdf"     << true  << false << false;
+        QTest::newRow("a script")                      << "Abgleich.sh"    << true  << true  << true;
+        QTest::newRow("a script without an extension") << "Abgleich"       << true  << true  << true;
+        QTest::newRow("a program")                     << "Abgleich"       << false << true  << true;
+        QTest::newRow("a script with a version")       << "Abgleich-2.1"   << true  << true  << true;
+        QTest::newRow("a program with a version")      << "ruby3.1"        << false << true  << true;
+        QTest::newRow("a script with a long version")  << "app-1.0.5"      << true  << true  << true;
+        QTest::newRow("a versioned document")          << "Befund-2.1.pdf" << true  << true  << false;
         // clang-format on
     }
 
@@ -831,6 +835,27 @@ private slots:
         QVERIFY(m_file.FilAusf(R"(-c "printf started > ../started")") > 32);
         const QByteArray opened = "Documents|--view|" + path.toUtf8() + "|100%|-c|";
         QTRY_COMPARE(bytesOf(m_home->path("started")).left(opened.size()), isStarted ? "started" : opened);
+    }
+
+    // Another program keeps exchanging a program with a FIFO under its name. Opening a FIFO waits for a
+    // writer, so what the file is must be told from the one opening of it that does not wait.
+    void aFifoAtTheNameOfAProgramHoldsNothingUp()
+    {
+        const QString program = m_home->path("Documents/Abgleich");
+        const QByteArray name = QFile::encodeName(program), fifo = name + ".fifo";
+        // A program: where it is not started, no program of the machine opens it as a document.
+        QVERIFY(QFile::copy("/bin/true", program));
+        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+        const auto stuck = failingIfStuck(120);
+        const Exchanger exchanger(name, fifo);
+        m_file.DaPfa = inHome("~\\Documents");
+        m_file.DaNam = "Abgleich";
+        constexpr int cycles = 500;
+        int started = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle)
+            started += m_file.FilAusf() > 32;
+        QVERIFY(started > 0 && started < cycles);
+        qInfo("%d of %d launches found the program", started, cycles);
     }
 
     void knowsWhetherAProcessRuns()

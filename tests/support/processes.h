@@ -2,19 +2,35 @@
 
 #include "platform/errortrap.h"
 
+#include <QByteArray>
+
+#include <csignal>
 #include <functional>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-/// Runs \a work in a second process, which ends with status 1 if it throws.
+/// Has this process killed once the thread that started it in \a parent ends, also where an alarm ends the
+/// test without cleaning up; ends it at once if \a parent has gone already. Taking on another user forgets
+/// it.
+inline void endingWithParent(pid_t parent)
+{
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+        _exit(1);
+}
+
+/// Runs \a work in a second process, which ends with status 1 if it throws, and ends with this one.
 inline pid_t startProgram(const std::function<void()> &work)
 {
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0)
         qFatal("Cannot start a second process");
     if (child == 0) {
+        endingWithParent(parent);
         const bool showMessages = false;
         _exit(ErrorTrap("child", showMessages)(work) ? 0 : 1);
     }
@@ -35,8 +51,10 @@ constexpr uid_t nobody = 65534;
 inline pid_t startAsNobody(const std::function<void()> &work)
 {
     return startProgram([&] {
+        const pid_t parent = getppid();
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
             throw Error(Error::FileAccess, "Cannot become nobody");
+        endingWithParent(parent);
         work();
     });
 }
@@ -46,3 +64,26 @@ inline bool canBecomeNobody()
 {
     return endOf(startAsNobody([] {})) == 0;
 }
+
+/// Exchanges the entries \a one and \a other over and over in a second process while it lives, as another
+/// program can that may write to their folder.
+class Exchanger
+{
+public:
+    Exchanger(const QByteArray &one, const QByteArray &other)
+        : m_child(startProgram([&] {
+            while (renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0) {
+            }
+            throw Error(Error::FileAccess, "Cannot exchange the entries");
+        }))
+    {}
+    ~Exchanger()
+    {
+        kill(m_child, SIGKILL);
+        endOf(m_child);
+    }
+
+private:
+    Q_DISABLE_COPY_MOVE(Exchanger)
+    const pid_t m_child;
+};

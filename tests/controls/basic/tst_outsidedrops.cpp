@@ -96,41 +96,52 @@ class TestOutsideDrops : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { answerOutsideDropsAsCopies(); }
+    void initTestCase() { answerOutsideDropsWithoutMoves(); }
 
-    void answersAFileFromOutsideAsACopy_data()
+    void answersAFileFromOutsideWithoutAMove_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char *control : {"line", "combo", "text", "list", "tree"})
-            QTest::newRow(control) << control;
+        QTest::addColumn<Qt::DropActions>("offer");
+        QTest::addColumn<Qt::DropAction>("action");
+        // File managers offer a link alone while Ctrl and Shift are held.
+        for (const char *control : {"line", "combo", "text", "list", "tree"}) {
+            QTest::addRow("%s, a copy or a move", control)
+                << control << (Qt::CopyAction | Qt::MoveAction) << Qt::CopyAction;
+            QTest::addRow("%s, a link", control)
+                << control << Qt::DropActions(Qt::LinkAction) << Qt::LinkAction;
+            QTest::addRow("%s, a link or a move", control)
+                << control << (Qt::LinkAction | Qt::MoveAction) << Qt::LinkAction;
+        }
     }
 
-    void answersAFileFromOutsideAsACopy()
+    void answersAFileFromOutsideWithoutAMove()
     {
         QFETCH(QString, control);
+        QFETCH(Qt::DropActions, offer);
+        QFETCH(Qt::DropAction, action);
         QMimeData file;
         file.setUrls({QUrl::fromLocalFile("/tmp/Befund.pdf")});
         file.setText("file:///tmp/Befund.pdf");
-        const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
-        QCOMPARE(QDropEvent({}, copyOrMove, &file, {}, Qt::ShiftModifier).proposedAction(), Qt::MoveAction);
+        if (offer.testFlag(Qt::MoveAction))
+            QCOMPARE(QDropEvent({}, offer, &file, {}, Qt::ShiftModifier).proposedAction(), Qt::MoveAction);
 
         Controls controls;
         auto *target = controls.window.findChild<QWidget *>(control);
-        const Answer answer = offerFromOutside(*target, file, copyOrMove);
+        const Answer answer = offerFromOutside(*target, file, offer);
         QVERIFY(answer.movingAccepted);
-        QCOMPARE(answer.moving, Qt::CopyAction);
+        QCOMPARE(answer.moving, action);
         QVERIFY(answer.dropAccepted);
-        QCOMPARE(answer.dropped, Qt::CopyAction);
+        QCOMPARE(answer.dropped, action);
         QVERIFY(controls.tookDrop(target, file.text()));
     }
 
-    void refusesADropFromOutsideThatOffersNoCopy()
+    void refusesADropFromOutsideThatOffersOnlyAMove()
     {
         QMimeData text;
         text.setText("Befund");
         Controls controls;
         for (QWidget *control : QWidgetList{&controls.line, &controls.text}) {
-            const Answer answer = offerFromOutside(*control, text, Qt::MoveAction | Qt::LinkAction);
+            const Answer answer = offerFromOutside(*control, text, Qt::MoveAction);
             QVERIFY(!answer.movingAccepted && !answer.dropAccepted);
         }
         QCOMPARE(controls.line.text(), "");
