@@ -36,24 +36,38 @@ class Praxis(Process):
         super().__init__([program], home, **options)
         self._atspi = importlib.import_module("pyatspi")  # It connects on import, so the bus must be up.
 
-    def items(self, name=None, state="showing"):
-        """What the accessibility bus reports as showing: all of it, or what has a name or a state."""
+    def _showing(self):
+        """The accessible objects of the program that show, with their states."""
         atspi = self._atspi
 
         def below(parent):
             for node in filter(None, parent):
                 states = {atspi.stateToString(state) for state in node.getState().getStates()}
-                if "showing" not in states:
-                    continue
-                if state in states and (name is None or name == node.name) and "Component" in node.get_interfaces():
-                    box = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
-                    yield Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states)
-                yield from below(node)
+                if "showing" in states:
+                    yield node, states
+                    yield from below(node)
 
         for application in filter(None, atspi.Registry.getDesktop(0)):
             if application.get_process_id() == self.pid:
                 application.setCacheMask(atspi.cache.NONE)
                 yield from below(application)
+
+    def items(self, name=None, state="showing"):
+        """What the accessibility bus reports as showing: all of it, or what has a name or a state."""
+        for node, states in self._showing():
+            if state in states and (name is None or name == node.name) and "Component" in node.get_interfaces():
+                box = node.queryComponent().getExtents(self._atspi.DESKTOP_COORDS)
+                yield Item(node.name, node.getRoleName(), box.x, box.y, box.width, box.height, states)
+
+    def text(self, name):
+        """What the field of that name holds, as a screen reader reads it."""
+
+        def probe():  # A tuple, which is true even if the text is empty.
+            with contextlib.suppress(GLib.Error):
+                return next(((node.queryText().getText(0, -1),) for node, _ in self._showing()
+                             if node.name == name and "Text" in node.get_interfaces()), None)
+
+        return wait_for(f"the text of {name!r}", probe)[0]
 
     def first(self, what, wanted, **filters):
         """Waits for an item that is wanted."""
