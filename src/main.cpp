@@ -2,6 +2,7 @@
 #include "controls/theme/theme.h"
 #include "platform/conversions.h"
 #include "platform/endrequests.h"
+#include "platform/inputmethodwatch.h"
 #include "platform/paths.h"
 #include "platform/startup.h"
 #include "shell/frmmain.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QApplication> application = startApplication(argc, argv);
     QApplication::setDesktopFileName("praxis");
     EndRequests endRequests;
+    InputMethodWatch inputMethodWatch;
     useGermanInterface();
     Theme::install();
     answerOutsideDropsWithoutMoves();
