@@ -499,14 +499,67 @@ Copied copyTo(const Place &from, const Place &to, Transfer transfer)
     return copied;
 }
 
+/// Takes the entry \a place into the folder \a bin and deletes it there if it is the one that \a copied
+/// notes; otherwise puts it back and throws. Nobody else can exchange it in the bin between the look and the
+/// deletion.
+void takeAway(const Place &place, const Copied &copied, int bin)
+{
+    const fs::path taken = hiddenName();
+    check(::renameat(place.folder, place.name.c_str(), bin, taken.c_str()) == 0);
+    struct stat status = {};
+    const bool isCopied =
+        ::fstatat(bin, taken.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && isSameFile(status, copied.status);
+    if (isCopied && ::unlinkat(bin, taken.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) == 0)
+        return;
+    const int failure = isCopied ? errno : ECANCELED;
+    ::renameat2(bin, taken.c_str(), place.folder, place.name.c_str(), RENAME_NOREPLACE);
+    throw std::system_error(failure, std::generic_category());
+}
+
+/// Deletes the entry \a place, which \a copied notes, by way of \a bin as takeAway() does, and of a folder
+/// first what was copied from it; what another user has put in their place meanwhile stays.
+void throwAway(const Place &place, const Copied &copied, int bin)
+{
+    if (S_ISDIR(copied.status.st_mode)) {
+        const Descriptor folder = folderAt(place);
+        struct stat status = {};
+        require(folder && ::fstat(folder.get(), &status) == 0 && isSameFile(status, copied.status),
+                std::errc::operation_canceled);
+        // Giving up entries takes the right to write to a folder, and so does moving it into another.
+        const auto writable = unprotected(folder.get());
+        for (const Copied &entry : copied.entries)
+            throwAway({folder.get(), entry.name}, entry, bin);
+        takeAway(place, copied, bin);
+    } else {
+        takeAway(place, copied, bin);
+    }
+}
+
+/// Deletes what \a copied notes of the entry \a place, and nothing else, as throwAway() does. The bin is a
+/// folder beside it that only this user may change.
+void removeCopied(const Place &place, const Copied &copied)
+{
+    const Place bin{place.folder, hiddenName()};
+    check(::mkdirat(bin.folder, bin.name.c_str(), S_IRWXU) == 0);
+    const Descriptor binFolder = openFolder(bin.folder, bin.name.c_str());
+    // What could not be put back stays in it.
+    const auto removeBin = qScopeGuard([&] {
+        struct stat named = {};
+        struct stat opened = {};
+        if (::fstatat(bin.folder, bin.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && ::fstat(binFolder.get(), &opened) == 0 && isSameFile(named, opened))
+            ::unlinkat(bin.folder, bin.name.c_str(), AT_REMOVEDIR);
+    });
+    check(bool(binFolder));
+    throwAway(place, copied, binFolder.get());
+}
+
 void moveTo(const Place &from, const Place &to)
 {
     requireApart(from, to);
     // Renaming reaches no other volume, merges no folders and moves none that is write-protected.
-    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
-        copyTo(from, to, Transfer::Move);
-        removeEntry(from);
-    }
+    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
+        removeCopied(from, copyTo(from, to, Transfer::Move));
 }
 
 void requireFullPath(bool isFull, const QString &target)

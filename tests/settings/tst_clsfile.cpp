@@ -647,7 +647,7 @@ private slots:
         // clang-format off
         row("a set-user-ID program copied",       "nobody 4755",  Copy, "",             false, "root 755");
         row("a script that anyone may change",    "nobody 777",   Copy, "",             false, "root 755");
-        row("a program over one with a capability", "nobody 4755", Copy, "root 755 cap", false, "root 755");
+        row("a program onto a capability",        "nobody 4755",  Copy, "root 755 cap", false, "root 755");
         row("a link copied",                      "nobody link",  Copy, "",             false, "nobody link");
         row("root's own program copied",          "root 4755",    Copy, "",             false, "root 4755");
         row("a set-ID program moved",             "nobody 6755",  Move, "",             false, "nobody 6755");
@@ -705,6 +705,77 @@ private slots:
             QSKIP("Needs the right to give the test a volume of its own");
         QCOMPARE(status, 0);
         QTEST(QString(bytesOf(m_home->path("outcome"))), "result");
+    }
+
+    // Root moves nobody's folder to another volume, while nobody keeps exchanging it with a folder of root's
+    // beside it: what is deleted must have been copied. The process that has the volume counts what it finds.
+    void aMoveDeletesOnlyWhatItCopied()
+    {
+        const QString volume = m_home->path("volume"), into = m_home->path("into");
+        QVERIFY(QDir().mkdir(volume) && QDir().mkdir(into));
+        if (geteuid() != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0);
+        const auto stuck = failingIfStuck(120);
+        const int status = onAVolumeOfItsOwn(volume, [&] {
+            alarm(100);
+            const fs::path arena = (volume + "/arena").toStdString(),
+                           staging = (volume + "/staging").toStdString(),
+                           spent = (volume + "/spent").toStdString();
+            const fs::path moved = arena / "Akten", kept = arena / "Praxisdaten";
+            const pid_t parent = getpid();
+            const pid_t swapper = startAsNobody([&] {
+                while (getppid() == parent)
+                    renameat2(AT_FDCWD, moved.c_str(), AT_FDCWD, kept.c_str(), RENAME_EXCHANGE);
+            });
+            const auto end = qScopeGuard([&] {
+                kill(swapper, SIGKILL);
+                endOf(swapper);
+            });
+            // How often an entry whose name begins so is found, wherever it went.
+            const auto found = [&](const char *name) {
+                int count = 0;
+                for (const fs::path &tree : {spent, fs::path(into.toStdString())}) {
+                    for (const fs::path &path : fs::recursive_directory_iterator(tree))
+                        count += path.filename().string().starts_with(name);
+                }
+                return count;
+            };
+            int lost = 0, failed = 0, copiedTheVictim = 0, leftBehind = 0;
+            for (int cycle = 0; cycle < 500; ++cycle) {
+                plant(staging, "Praxisdaten/secret=1 Akten/mine=2");
+                fs::permissions(staging / "Praxisdaten", fs::perms::owner_all, fs::perm_options::replace);
+                for (const char *name : {"", "Akten", "Akten/mine"})
+                    chown((staging / name).c_str(), nobody, nobody);
+                fs::rename(staging, arena);
+                try {
+                    moveInto({programPath(QFile::decodeName(moved.c_str()))}, programPath(into));
+                } catch (const Error &) {
+                    ++failed;
+                }
+                fs::rename(arena, spent);
+                lost += found("secret") == 0 || found("mine") == 0;
+                leftBehind += found(".");
+                copiedTheVictim += fs::exists(into.toStdString() + "/Akten/secret");
+                fs::remove_all(spent);
+                fs::remove_all(into.toStdString() + "/Akten");
+            }
+            putFile(
+                m_home->path("outcome"),
+                QString("%1 %2 %3 %4").arg(lost).arg(leftBehind).arg(failed).arg(copiedTheVictim).toUtf8());
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a volume of its own");
+        QCOMPARE(status, 0);
+        const QList<QByteArray> counts = bytesOf(m_home->path("outcome")).split(' ');
+        QCOMPARE(counts.size(), 4);
+        const int lost = counts[0].toInt(), leftBehind = counts[1].toInt(), failed = counts[2].toInt(),
+                  copiedTheVictim = counts[3].toInt();
+        qInfo("Of 500 moves %d failed and %d copied root's folder; %d lost data, %d left hidden entries",
+              failed, copiedTheVictim, lost, leftBehind);
+        QCOMPARE(lost, 0);
+        QCOMPARE(leftBehind, 0);
+        QVERIFY2(failed + copiedTheVictim > 0, "The exchanges never met a move");
     }
 
     void aFailureSaysWhatCouldNotBeDone()
