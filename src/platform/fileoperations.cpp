@@ -388,7 +388,8 @@ void keepSpecialBits(int copy, const struct stat &source)
     struct stat status = {};
     check(::fstat(copy, &status) == 0);
     const bool isSameOwner = status.st_uid == source.st_uid && status.st_gid == source.st_gid;
-    check(::fchmod(copy, (status.st_mode & 0777) | (source.st_mode & (isSameOwner ? 07000 : S_ISVTX))) == 0);
+    const mode_t mode = (status.st_mode & 0777) | (source.st_mode & (isSameOwner ? 07000 : S_ISVTX));
+    check(mode == (status.st_mode & 07777) || ::fchmod(copy, mode) == 0);
 }
 
 /// Makes the open \a copy of what \a source describes take after the open \a original: its source, for a
@@ -474,29 +475,29 @@ void duplicate(int source, Copied &copied, const Place &to, Transfer transfer,
     }
 }
 
-/// Copies \a from to \a to, replacing what is there and merging folders, and tells what it copied.
-Copied copyTo(const Place &from, const Place &to, Transfer transfer)
+/// Copies the entry \a from, open as \a source and noted in \a copied, to \a to, replacing what is there and
+/// merging folders; notes in \a copied what it copies from a folder.
+void copyOpen(const Place &from, int source, Copied &copied, const Place &to, Transfer transfer)
 {
     requireApart(from, to);
-    Copied copied{from.name, {}, {}};
-    const Descriptor source = openCopied(from, copied);
     const bool isFolder = S_ISDIR(copied.status.st_mode);
     if (Descriptor target = isFolder ? folderAt(to) : Descriptor()) {
         Destination merged(std::move(target));
         const auto writable = unprotected(merged.folder());
-        for (const fs::path &name : entriesOf(source.get()))
-            copied.entries.push_back(
-                copyTo({source.get(), name}, {merged.folder(), merged.claim(name)}, transfer));
-        return copied;
+        for (const fs::path &name : entriesOf(source)) {
+            const Place into{merged.folder(), merged.claim(name)};
+            Copied &entry = copied.entries.emplace_back(name);
+            copyOpen({source, name}, openCopied({source, name}, entry).get(), entry, into, transfer);
+        }
+        return;
     }
 
     const Place draft{to.folder, hiddenName()};
     const auto leaveNoDraft = qScopeGuard([&] { removeIfPossible(draft); });
-    duplicate(source.get(), copied, draft, transfer, to);
+    duplicate(source, copied, draft, transfer, to);
     if (isFolder && isLink(to)) // Renaming puts a folder in the place of nothing but another.
         check(::unlinkat(to.folder, to.name.c_str(), 0) == 0);
     check(::renameat(draft.folder, draft.name.c_str(), to.folder, to.name.c_str()) == 0);
-    return copied;
 }
 
 /// Takes the entry \a place into the folder \a bin and deletes it there if it is the one that \a copied
@@ -558,8 +559,13 @@ void moveTo(const Place &from, const Place &to)
 {
     requireApart(from, to);
     // Renaming reaches no other volume, merges no folders and moves none that is write-protected.
-    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
-        removeCopied(from, copyTo(from, to, Transfer::Move));
+    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
+        Copied copied{from.name, {}, {}};
+        // Held open until it is deleted, so that no other entry can come by its number meanwhile.
+        const Descriptor source = openCopied(from, copied);
+        copyOpen(from, source.get(), copied, to, Transfer::Move);
+        removeCopied(from, copied);
+    }
 }
 
 void requireFullPath(bool isFull, const QString &target)
@@ -587,8 +593,10 @@ void transferInto(const QStringList &sources, const QString &target, const char 
 
 void copyInto(const QStringList &sources, const QString &folder)
 {
-    transferInto(sources, folder, "kopiert",
-                 [](const Place &from, const Place &to) { copyTo(from, to, Transfer::Copy); });
+    transferInto(sources, folder, "kopiert", [](const Place &from, const Place &to) {
+        Copied copied{from.name, {}, {}};
+        copyOpen(from, openCopied(from, copied).get(), copied, to, Transfer::Copy);
+    });
 }
 
 void moveInto(const QStringList &sources, const QString &folder)
