@@ -660,8 +660,8 @@ private slots:
         // clang-format on
     }
 
-    // Root copies or moves a file from another volume into a folder of nobody's. A copy is of the user who
-    // makes it, less the umask, and keeps no right to run as another; a move keeps what the file had.
+    // Root or nobody copies or moves a file from another volume into a folder of nobody's. A copy belongs to
+    // whoever makes it, less the umask, and makes no program run as another user; a move keeps what it had.
     void copiesGiveNoRightsAway()
     {
         QFETCH(QString, source);
@@ -685,21 +685,21 @@ private slots:
                 (operation == clsFile::Copy ? copyInto : moveInto)({programPath(from + "/secret.conf")},
                                                                    programPath(into));
             };
-            QString outcome;
+            QStringList outcome;
             try {
-                if (isByNobody && endOf(startAsNobody(transfer)) != 0)
-                    outcome = "failed";
-                else if (!isByNobody)
+                if (!isByNobody)
                     transfer();
+                else if (endOf(startAsNobody(transfer)) != 0)
+                    outcome << "failed";
             } catch (const Error &error) {
-                outcome = "failed: " + error.description();
+                outcome << "failed: " + error.description();
             }
             for (const QString &name :
                  QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-                outcome += rightsOf(into + '/' + name);
+                outcome << rightsOf(into + '/' + name);
             if (operation == clsFile::Move && QFileInfo::exists(from + "/secret.conf"))
-                outcome += " and the source";
-            putFile(m_home->path("outcome"), outcome.toUtf8());
+                outcome << "the source is left";
+            putFile(m_home->path("outcome"), outcome.join(", ").toUtf8());
         });
         if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
             QSKIP("Needs the right to give the test a volume of its own");
