@@ -324,89 +324,235 @@ void requireOutside(const fs::path &from, const fs::path &to)
     require(restOfFrom != from.end() && restOfTo != to.end(), std::errc::invalid_argument);
 }
 
+/// Whether two looks at entries saw the same one.
+bool isSameFile(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 /// Refuses to replace an entry by itself or by a link to itself.
 void requireApart(const Place &from, const Place &to)
 {
     struct stat source = {};
     struct stat target = {};
-    const bool isSame = ::fstatat(to.folder, to.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0
-                        && !S_ISLNK(target.st_mode)
-                        && ::fstatat(from.folder, from.name.c_str(), &source, 0) == 0
-                        && source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+    const bool isSame =
+        ::fstatat(to.folder, to.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(target.st_mode)
+        && ::fstatat(from.folder, from.name.c_str(), &source, 0) == 0 && isSameFile(source, target);
     require(!isSame, std::errc::invalid_argument);
 }
 
-/// Copies the regular file \a from to \a to, where nothing is yet, with its permissions and time of change,
-/// and with the owner and the attributes of \a original, the file that it is to replace.
-void duplicateFile(const Place &from, const Place &to, const std::optional<Place> &original)
+/// A name that nothing has yet, and that listings of folders leave out.
+fs::path hiddenName()
 {
-    // Opening a pipe would wait for a writer.
-    const Descriptor source(
-        ::openat(from.folder, from.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    return '.' + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
+
+/// What becomes of the source: a copy is a new file of this user's, a move is the source itself elsewhere.
+enum class Transfer { Copy, Move };
+
+/// An entry that a copy copied, as it was when it was opened, and in a folder the entries that it had.
+struct Copied
+{
+    fs::path name;
     struct stat status = {};
-    check(source && ::fstat(source.get(), &status) == 0);
+    std::vector<Copied> entries;
+};
+
+/// The entry \a place, opened as it is and noted in \a copied: a folder or a regular file to read it,
+/// anything else only to look at it. Opening it waits for no writer of a pipe and sets no device going.
+Descriptor openCopied(const Place &place, Copied &copied)
+{
+    check(::fstatat(place.folder, place.name.c_str(), &copied.status, AT_SYMLINK_NOFOLLOW) == 0);
+    const bool isReadable = S_ISDIR(copied.status.st_mode) || S_ISREG(copied.status.st_mode);
+    Descriptor entry(::openat(place.folder, place.name.c_str(),
+                              (isReadable ? O_RDONLY | O_NONBLOCK : O_PATH) | O_NOFOLLOW | O_CLOEXEC));
+    check(entry && ::fstat(entry.get(), &copied.status) == 0);
+    return entry;
+}
+
+/// The regular file \a place, open to read its attributes; empty if there is none.
+Descriptor regularFileAt(const Place &place)
+{
+    struct stat status = {};
+    if (::fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(status.st_mode))
+        return {};
+    return Descriptor(
+        ::openat(place.folder, place.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+}
+
+/// Gives the open \a copy the sticky bit of its \a source, and its set-ID bits only if it has the source's
+/// owner and group: they make a program run as those, which is not for what another user wrote.
+void keepSpecialBits(int copy, const struct stat &source)
+{
+    struct stat status = {};
+    check(::fstat(copy, &status) == 0);
+    const bool isSameOwner = status.st_uid == source.st_uid && status.st_gid == source.st_gid;
+    const mode_t mode = (status.st_mode & 0777) | (source.st_mode & (isSameOwner ? 07000 : S_ISVTX));
+    check(mode == (status.st_mode & 07777) || ::fchmod(copy, mode) == 0);
+}
+
+/// Makes the open \a copy of what \a source describes take after the open \a original: its source, for a
+/// move, or the regular file that a copy replaces. It gets the source's permissions, and the owner, the group
+/// and the attributes of \a original as far as the system allows; a file capability only from its very
+/// source.
+void takeAfter(int copy, const struct stat &source, int original, Transfer transfer)
+{
+    check(::fchmod(copy, source.st_mode & 0777) == 0);
+    keepAttributes(original, copy, transfer == Transfer::Move);
+    keepSpecialBits(copy, source);
+}
+
+/// Gives the link \a place the owner and the group of \a source as far as the system allows; one that an
+/// administrator copied would otherwise be trusted as theirs. What gets them is what was looked at, a link.
+void keepOwnerOfLink(const Place &place, const struct stat &source)
+{
+    const Descriptor link = openEntry(place.folder, place.name.c_str());
+    struct stat status = {};
+    if (link && ::fstat(link.get(), &status) == 0 && S_ISLNK(status.st_mode))
+        ::fchownat(link.get(), "", source.st_uid, source.st_gid, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW);
+}
+
+/// Copies the regular file open as \a source, which \a status describes, to \a to, where nothing is yet, with
+/// its time of change. A new copy is this user's, with the source's permissions less the umask; a copy that
+/// replaces the regular file \a replaced, and a move, take after that or the source as takeAfter() tells.
+void duplicateFile(int source, const struct stat &status, const Place &to, Transfer transfer,
+                   const std::optional<Place> &replaced)
+{
     require(S_ISREG(status.st_mode), std::errc::not_supported);
+    const Descriptor replacedFile =
+        transfer == Transfer::Copy && replaced ? regularFileAt(*replaced) : Descriptor();
+    const int original = transfer == Transfer::Move ? source : replacedFile.get();
+    // Only a new copy keeps the owner that it is made with, so only that is open to others while it is
+    // written.
     const Descriptor copy(::openat(to.folder, to.name.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                   original >= 0 ? S_IRUSR | S_IWUSR : status.st_mode & 0777));
     check(bool(copy));
     // A write that the disk cuts short fails at the next one.
     constexpr size_t largestPart = 1 << 30;
-    while (const ssize_t sent = ::sendfile(copy.get(), source.get(), nullptr, largestPart))
+    while (const ssize_t sent = ::sendfile(copy.get(), source, nullptr, largestPart))
         check(sent > 0);
     const timespec times[] = {{0, UTIME_OMIT}, status.st_mtim};
-    check(::fchmod(copy.get(), status.st_mode & 07777) == 0 && ::futimens(copy.get(), times) == 0);
-    if (original) {
-        const Descriptor replaced(::openat(original->folder, original->name.c_str(),
-                                           O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-        keepAttributes(replaced.get(), copy.get());
-    }
+    check(::futimens(copy.get(), times) == 0);
+    if (original >= 0)
+        takeAfter(copy.get(), status, original, transfer);
+    else
+        keepSpecialBits(copy.get(), status);
     check(::fsync(copy.get()) == 0);
 }
 
-/// Copies \a from to \a to, where nothing is yet, in order to replace \a original.
-void duplicate(const Place &from, const Place &to, const std::optional<Place> &original = {})
+/// Copies the entry open as \a source, which \a copied notes, to \a to, where nothing is yet, in order to
+/// replace \a replaced; notes in \a copied what it copies from a folder. A moved folder takes after its
+/// source once it is filled, so that nobody else may change it before.
+void duplicate(int source, Copied &copied, const Place &to, Transfer transfer,
+               const std::optional<Place> &replaced = {})
 {
-    struct stat status = {};
-    check(::fstatat(from.folder, from.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+    const struct stat &status = copied.status;
     if (S_ISDIR(status.st_mode)) {
-        const Descriptor source = openFolder(from.folder, from.name.c_str());
-        check(bool(source) && ::mkdirat(to.folder, to.name.c_str(), status.st_mode & 07777) == 0);
+        check(::mkdirat(to.folder, to.name.c_str(), status.st_mode & 07777) == 0);
         const Descriptor copy = openFolder(to.folder, to.name.c_str());
         check(bool(copy));
-        const auto writable = unprotected(copy.get());
-        for (const fs::path &name : entriesOf(source.get()))
-            duplicate({source.get(), name}, {copy.get(), name});
+        {
+            const auto writable = unprotected(copy.get());
+            for (const fs::path &name : entriesOf(source)) {
+                Copied &entry = copied.entries.emplace_back(name);
+                duplicate(openCopied({source, name}, entry).get(), entry, {copy.get(), name}, transfer);
+            }
+        }
+        if (transfer == Transfer::Move)
+            takeAfter(copy.get(), status, source, transfer);
     } else if (S_ISLNK(status.st_mode)) {
         std::string target(PATH_MAX, '\0');
-        const ssize_t size = ::readlinkat(from.folder, from.name.c_str(), target.data(), target.size());
+        const ssize_t size = ::readlinkat(source, "", target.data(), target.size());
         check(size >= 0);
         require(size < ssize_t(target.size()), std::errc::filename_too_long);
         target.resize(size);
         check(::symlinkat(target.c_str(), to.folder, to.name.c_str()) == 0);
+        keepOwnerOfLink(to, status);
     } else {
-        require(S_ISREG(status.st_mode), std::errc::not_supported);
-        duplicateFile(from, to, original);
+        duplicateFile(source, status, to, transfer, replaced);
     }
 }
 
-void copyTo(const Place &from, const Place &to)
+/// Copies the entry \a from, open as \a source and noted in \a copied, to \a to, replacing what is there and
+/// merging folders; notes in \a copied what it copies from a folder.
+void copyOpen(const Place &from, int source, Copied &copied, const Place &to, Transfer transfer)
 {
     requireApart(from, to);
-    const Descriptor source = folderAt(from);
-    if (Descriptor target = source ? folderAt(to) : Descriptor()) {
+    const bool isFolder = S_ISDIR(copied.status.st_mode);
+    if (Descriptor target = isFolder ? folderAt(to) : Descriptor()) {
         Destination merged(std::move(target));
         const auto writable = unprotected(merged.folder());
-        for (const fs::path &name : entriesOf(source.get()))
-            copyTo({source.get(), name}, {merged.folder(), merged.claim(name)});
+        for (const fs::path &name : entriesOf(source)) {
+            const Place into{merged.folder(), merged.claim(name)};
+            Copied &entry = copied.entries.emplace_back(name);
+            copyOpen({source, name}, openCopied({source, name}, entry).get(), entry, into, transfer);
+        }
         return;
     }
 
-    const Place draft{to.folder, '.' + QUuid::createUuid().toString(QUuid::Id128).toStdString()};
+    const Place draft{to.folder, hiddenName()};
     const auto leaveNoDraft = qScopeGuard([&] { removeIfPossible(draft); });
-    duplicate(from, draft, to);
-    if (source && isLink(to)) // Renaming puts a folder in the place of nothing but another.
+    duplicate(source, copied, draft, transfer, to);
+    if (isFolder && isLink(to)) // Renaming puts a folder in the place of nothing but another.
         check(::unlinkat(to.folder, to.name.c_str(), 0) == 0);
     check(::renameat(draft.folder, draft.name.c_str(), to.folder, to.name.c_str()) == 0);
+}
+
+/// Takes the entry \a place into the folder \a bin and deletes it there if it is the one that \a copied
+/// notes; otherwise puts it back and throws. Nobody else can exchange it in the bin between the look and the
+/// deletion.
+void takeAway(const Place &place, const Copied &copied, int bin)
+{
+    const fs::path taken = hiddenName();
+    check(::renameat(place.folder, place.name.c_str(), bin, taken.c_str()) == 0);
+    struct stat status = {};
+    const bool isCopied =
+        ::fstatat(bin, taken.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && isSameFile(status, copied.status);
+    if (isCopied && ::unlinkat(bin, taken.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) == 0)
+        return;
+    const int failure = isCopied ? errno : ECANCELED;
+    ::renameat2(bin, taken.c_str(), place.folder, place.name.c_str(), RENAME_NOREPLACE);
+    throw std::system_error(failure, std::generic_category());
+}
+
+/// Deletes the entry \a place, which \a copied notes, by way of \a bin as takeAway() does, and of a folder
+/// first what was copied from it; what another user has put in their place meanwhile stays.
+void throwAway(const Place &place, const Copied &copied, int bin)
+{
+    if (S_ISDIR(copied.status.st_mode)) {
+        const Descriptor folder = folderAt(place);
+        struct stat status = {};
+        require(folder && ::fstat(folder.get(), &status) == 0 && isSameFile(status, copied.status),
+                std::errc::operation_canceled);
+        // Giving up entries takes the right to write to a folder, and so does moving it into another.
+        const auto writable = unprotected(folder.get());
+        for (const Copied &entry : copied.entries)
+            throwAway({folder.get(), entry.name}, entry, bin);
+        takeAway(place, copied, bin);
+    } else {
+        takeAway(place, copied, bin);
+    }
+}
+
+/// Deletes what \a copied notes of the entry \a place, and nothing else, as throwAway() does. The bin is a
+/// folder beside it that only this user may change.
+void removeCopied(const Place &place, const Copied &copied)
+{
+    const Place bin{place.folder, hiddenName()};
+    check(::mkdirat(bin.folder, bin.name.c_str(), S_IRWXU) == 0);
+    const Descriptor binFolder = openFolder(bin.folder, bin.name.c_str());
+    // What could not be put back stays in it.
+    const auto removeBin = qScopeGuard([&] {
+        struct stat named = {};
+        struct stat opened = {};
+        if (::fstatat(bin.folder, bin.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && ::fstat(binFolder.get(), &opened) == 0 && isSameFile(named, opened))
+            ::unlinkat(bin.folder, bin.name.c_str(), AT_REMOVEDIR);
+    });
+    check(bool(binFolder));
+    throwAway(place, copied, binFolder.get());
 }
 
 void moveTo(const Place &from, const Place &to)
@@ -414,8 +560,11 @@ void moveTo(const Place &from, const Place &to)
     requireApart(from, to);
     // Renaming reaches no other volume, merges no folders and moves none that is write-protected.
     if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
-        copyTo(from, to);
-        removeEntry(from);
+        Copied copied{from.name, {}, {}};
+        // Held open until it is deleted, so that no other entry can come by its number meanwhile.
+        const Descriptor source = openCopied(from, copied);
+        copyOpen(from, source.get(), copied, to, Transfer::Move);
+        removeCopied(from, copied);
     }
 }
 
@@ -444,7 +593,10 @@ void transferInto(const QStringList &sources, const QString &target, const char 
 
 void copyInto(const QStringList &sources, const QString &folder)
 {
-    transferInto(sources, folder, "kopiert", copyTo);
+    transferInto(sources, folder, "kopiert", [](const Place &from, const Place &to) {
+        Copied copied{from.name, {}, {}};
+        copyOpen(from, openCopied(from, copied).get(), copied, to, Transfer::Copy);
+    });
 }
 
 void moveInto(const QStringList &sources, const QString &folder)

@@ -10,6 +10,13 @@
 // open and what is in it is reached from there, so that a folder swapped for a link meanwhile can only make
 // the operation fail or take the link for what it is.
 //
+// A copy is this user's, with its source's permissions less the umask, or has the owner, the group and the
+// attributes of the file that it replaces, but never that file's capability. It keeps set-ID bits only where
+// it has its source's owner and group. A move keeps the owner, the group, the permissions and the attributes
+// as far as the system allows, on any volume, as a rename does. A move to another volume deletes only what it
+// copied: each entry is taken into a folder of this user's beside it, looked at there and deleted only if it
+// is what was copied. Whatever someone has put in its place meanwhile is put back, and the move fails.
+//
 // The next four take full paths in the program's form. The last component of a source may hold "*" and "?",
 // unless an entry has that very name. Nothing is done if a source names nothing. A failure throws Error.
 

@@ -386,10 +386,10 @@ void makeFolder(const QString &path)
                    || errno == EEXIST);
 }
 
-void keepAttributes(int original, int replacement)
+void keepAttributes(int original, int replacement, bool withCapability)
 {
     struct stat status = {};
-    if (::fstat(original, &status) != 0 || !S_ISREG(status.st_mode))
+    if (::fstat(original, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
         return;
     // Only an administrator can give a file away, but any member of its group can keep that.
     for (const uid_t owner : {status.st_uid, uid_t(-1)}) {
@@ -400,7 +400,7 @@ void keepAttributes(int original, int replacement)
     const auto names =
         attribute([&](char *names, size_t size) { return ::flistxattr(original, names, size); });
     for (const QByteArray &name : names.value_or(QByteArray()).split('\0')) {
-        if (name.isEmpty())
+        if (name.isEmpty() || (!withCapability && name == "security.capability"))
             continue;
         const auto value = attribute(
             [&](char *value, size_t size) { return ::fgetxattr(original, name.constData(), value, size); });

@@ -77,6 +77,8 @@ void writeWholeFile(const QString &path, const QByteArray &bytes);
 void makeFolder(const QString &path);
 
 /// Gives the open file \a replacement the owner, the group, the access control list and the other extended
-/// attributes of the open file \a original that it is to replace, if that is a regular file and as far as the
-/// system allows. Nothing is taken over if \a original is no open descriptor.
-void keepAttributes(int original, int replacement);
+/// attributes of the open file \a original that it is to replace, if that is a regular file or a folder and
+/// as far as the system allows. Nothing is taken over if \a original is no open descriptor. A file capability
+/// lets a program do what its user may not; it is taken over only \a withCapability, for the very content
+/// that it was given to.
+void keepAttributes(int original, int replacement, bool withCapability = true);

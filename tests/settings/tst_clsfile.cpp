@@ -27,6 +27,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <stdio.h>
 #include <sys/inotify.h>
@@ -34,6 +35,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -156,6 +158,69 @@ private:
     std::atomic<int> m_swaps = 0;
     std::jthread m_thread;
 };
+
+/// Runs \a work in a second process that has a volume of its own, an empty tmpfs, at \a folder, and gives
+/// its status. That is the one of an exit with 2 if the process cannot have such a volume.
+int onAVolumeOfItsOwn(const QString &folder, const std::function<void()> &work)
+{
+    return endOf(startProgram([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, "mode=0755") != 0)
+            _exit(2);
+        work();
+    }));
+}
+
+/// The name of the user or group \a id in the words of make().
+QString nameOf(uid_t id)
+{
+    return id == 0 ? "root" : id == nobody ? "nobody" : QString::number(id);
+}
+
+/// The owner and the permissions of \a path, such as "root 4755", "nobody:root 6755", "nobody 777/" for a
+/// folder, "nobody link", and "root 755 cap" for a program with a file capability.
+QString rightsOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    if (lstat(name.constData(), &status) != 0)
+        return "nothing";
+    QString rights = nameOf(status.st_uid);
+    if (status.st_gid != status.st_uid)
+        rights += ':' + nameOf(status.st_gid);
+    if (S_ISLNK(status.st_mode))
+        return rights + " link";
+    rights += ' ' + QString::number(status.st_mode & 07777, 8) + (S_ISDIR(status.st_mode) ? "/" : "");
+    return getxattr(name.constData(), "security.capability", nullptr, 0) > 0 ? rights + " cap" : rights;
+}
+
+/// Makes a program, a link or a folder with a file in it at \a path, with the \a rights in the words of
+/// rightsOf(). Its group is its owner's.
+void make(const QString &path, const QString &rights)
+{
+    const QStringList words = rights.split(' ');
+    const uid_t owner = words[0] == "root" ? 0 : nobody;
+    const QByteArray name = QFile::encodeName(path);
+    if (words[1] == "link") {
+        if (symlink("elsewhere", name.constData()) != 0 || lchown(name.constData(), owner, owner) != 0)
+            qFatal("Cannot make the link %s", name.constData());
+        return;
+    }
+    if (words[1].endsWith('/')) {
+        QDir().mkdir(path);
+        putFile(path + "/a", "1");
+        chown(QFile::encodeName(path + "/a").constData(), owner, owner);
+    } else {
+        putFile(path, "#!/bin/sh\nid\n");
+    }
+    // Giving a file away takes its set-ID bits and its capability.
+    vfs_cap_data capability = {VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE, {{1 << CAP_NET_RAW, 0}, {0, 0}}};
+    if (chown(name.constData(), owner, owner) != 0
+        || chmod(name.constData(), QString(words[1]).remove('/').toUInt(nullptr, 8)) != 0
+        || (words.contains("cap")
+            && setxattr(name.constData(), "security.capability", &capability, sizeof capability, 0) != 0))
+        qFatal("Cannot give %s its rights", name.constData());
+}
 
 } // namespace
 
@@ -599,6 +664,152 @@ private slots:
                      qPrintable(QString("In try %1, after %2 swaps: %3").arg(tries).arg(swaps).arg(touched)));
         }
         QCOMPARE(harvest(home / "victim"), victim);
+    }
+
+    void copiesGiveNoRightsAway_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<bool>("isByNobody");
+        QTest::addColumn<QString>("result");
+        const auto row = [](const char *name, const char *source, int operation, const char *replaced,
+                            bool isByNobody, const char *result) {
+            QTest::newRow(name) << source << operation << replaced << isByNobody << result;
+        };
+        using enum clsFile::Operation;
+        // clang-format off
+        row("a set-user-ID program copied",       "nobody 4755",  Copy, "",             false, "root 755");
+        row("a script that anyone may change",    "nobody 777",   Copy, "",             false, "root 755");
+        row("a program onto a capability",        "nobody 4755",  Copy, "root 755 cap", false, "root 755");
+        row("a link copied",                      "nobody link",  Copy, "",             false, "nobody link");
+        row("root's own program copied",          "root 4755",    Copy, "",             false, "root 4755");
+        row("a set-ID program moved",             "nobody 6755",  Move, "",             false, "nobody 6755");
+        row("a program with a capability moved",  "root 755 cap", Move, "",             false, "root 755 cap");
+        row("a secret moved onto another's file", "root 600",     Move, "nobody 644",   false, "root 600");
+        row("a link moved",                       "nobody link",  Move, "",             false, "nobody link");
+        row("a folder moved",                     "nobody 777/",  Move, "",             false, "nobody 777/");
+        row("a user's own program copied",        "nobody 4777",  Copy, "",             true,  "nobody 4755");
+        row("a user's own file moved",            "nobody 777",   Move, "",             true,  "nobody 777");
+        // clang-format on
+    }
+
+    // Root or nobody copies or moves a file from another volume into a folder of nobody's. A copy belongs to
+    // whoever makes it, less the umask, and makes no program run as another user; a move keeps what it had.
+    void copiesGiveNoRightsAway()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, operation);
+        QFETCH(QString, replaced);
+        QFETCH(bool, isByNobody);
+        const QString volume = m_home->path("volume"), from = volume + "/from", into = m_home->path("into");
+        QVERIFY(QDir().mkdir(volume) && QDir().mkdir(into));
+        if (geteuid() != 0 || chown(qPrintable(into), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0);
+        const int status = onAVolumeOfItsOwn(volume, [&] {
+            umask(022);
+            QDir().mkdir(from);
+            if (chown(qPrintable(from), nobody, nobody) != 0)
+                throw Error(Error::FileAccess, "Cannot give the folder away");
+            make(from + "/secret.conf", source);
+            if (!replaced.isEmpty())
+                make(into + "/SECRET.CONF", replaced);
+            const auto transfer = [&] {
+                (operation == clsFile::Copy ? copyInto : moveInto)({programPath(from + "/secret.conf")},
+                                                                   programPath(into));
+            };
+            QStringList outcome;
+            try {
+                if (!isByNobody)
+                    transfer();
+                else if (endOf(startAsNobody(transfer)) != 0)
+                    outcome << "failed";
+            } catch (const Error &error) {
+                outcome << "failed: " + error.description();
+            }
+            for (const QString &name :
+                 QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                outcome << rightsOf(into + '/' + name);
+            if (operation == clsFile::Move && QFileInfo::exists(from + "/secret.conf"))
+                outcome << "the source is left";
+            putFile(m_home->path("outcome"), outcome.join(", ").toUtf8());
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a volume of its own");
+        QCOMPARE(status, 0);
+        QTEST(QString(bytesOf(m_home->path("outcome"))), "result");
+    }
+
+    // Root moves nobody's folder to another volume, while nobody keeps exchanging it with a folder of root's
+    // beside it: what is deleted must have been copied. The process that has the volume counts what it finds.
+    void aMoveDeletesOnlyWhatItCopied()
+    {
+        const QString volume = m_home->path("volume"), into = m_home->path("into");
+        QVERIFY(QDir().mkdir(volume) && QDir().mkdir(into));
+        if (geteuid() != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0);
+        const auto stuck = failingIfStuck(120);
+        const int status = onAVolumeOfItsOwn(volume, [&] {
+            alarm(100);
+            const fs::path arena = (volume + "/arena").toStdString(),
+                           staging = (volume + "/staging").toStdString(),
+                           spent = (volume + "/spent").toStdString();
+            const fs::path moved = arena / "Akten", kept = arena / "Praxisdaten";
+            const pid_t parent = getpid();
+            const pid_t swapper = startAsNobody([&] {
+                while (getppid() == parent)
+                    renameat2(AT_FDCWD, moved.c_str(), AT_FDCWD, kept.c_str(), RENAME_EXCHANGE);
+            });
+            const auto end = qScopeGuard([&] {
+                kill(swapper, SIGKILL);
+                endOf(swapper);
+            });
+            // How often an entry whose name begins so is found, wherever it went.
+            const auto found = [&](const char *name) {
+                int count = 0;
+                for (const fs::path &tree : {spent, fs::path(into.toStdString())}) {
+                    for (const fs::path &path : fs::recursive_directory_iterator(tree))
+                        count += path.filename().string().starts_with(name);
+                }
+                return count;
+            };
+            int lost = 0, failed = 0, copiedTheVictim = 0, leftBehind = 0;
+            for (int cycle = 0; cycle < 500; ++cycle) {
+                plant(staging, "Praxisdaten/secret=1 Akten/mine=2");
+                fs::permissions(staging / "Praxisdaten", fs::perms::owner_all, fs::perm_options::replace);
+                for (const char *name : {"", "Akten", "Akten/mine"})
+                    chown((staging / name).c_str(), nobody, nobody);
+                fs::rename(staging, arena);
+                try {
+                    moveInto({programPath(QFile::decodeName(moved.c_str()))}, programPath(into));
+                } catch (const Error &) {
+                    ++failed;
+                }
+                fs::rename(arena, spent);
+                lost += found("secret") == 0 || found("mine") == 0;
+                leftBehind += found(".");
+                copiedTheVictim += fs::exists(into.toStdString() + "/Akten/secret");
+                fs::remove_all(spent);
+                fs::remove_all(into.toStdString() + "/Akten");
+            }
+            putFile(
+                m_home->path("outcome"),
+                QString("%1 %2 %3 %4").arg(lost).arg(leftBehind).arg(failed).arg(copiedTheVictim).toUtf8());
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a volume of its own");
+        QCOMPARE(status, 0);
+        const QList<QByteArray> counts = bytesOf(m_home->path("outcome")).split(' ');
+        QCOMPARE(counts.size(), 4);
+        const int lost = counts[0].toInt(), leftBehind = counts[1].toInt(), failed = counts[2].toInt(),
+                  copiedTheVictim = counts[3].toInt();
+        qInfo("Of 500 moves %d failed and %d copied root's folder; %d lost data, %d left hidden entries",
+              failed, copiedTheVictim, lost, leftBehind);
+        QCOMPARE(lost, 0);
+        QCOMPARE(leftBehind, 0);
+        QVERIFY2(failed + copiedTheVictim > 0, "The exchanges never met a move");
     }
 
     void aFailureSaysWhatCouldNotBeDone()
