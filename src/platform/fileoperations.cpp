@@ -329,10 +329,9 @@ void requireApart(const Place &from, const Place &to)
 {
     struct stat source = {};
     struct stat target = {};
-    const bool isSame = ::fstatat(to.folder, to.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0
-                        && !S_ISLNK(target.st_mode)
-                        && ::fstatat(from.folder, from.name.c_str(), &source, 0) == 0
-                        && source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+    const bool isSame =
+        ::fstatat(to.folder, to.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(target.st_mode)
+        && ::fstatat(from.folder, from.name.c_str(), &source, 0) == 0 && isSameFile(source, target);
     require(!isSame, std::errc::invalid_argument);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/wholefile.h"
 
 #include "platform/errortrap.h"
+#include "platform/walk.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,68 +9,21 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
-#include <climits>
-#include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int longestLinkChain = 40;
-
-void require(bool condition, const QString &reason)
-{
-    if (!condition)
-        throw Error(Error::FileAccess, reason);
-}
-
-/// Throws with the reason in errno if a call of the system has not \a succeeded.
+/// check(), by the name that the writing below knows it by.
 void requireSuccess(bool succeeded)
 {
-    require(succeeded, qt_error_string(errno));
-}
-
-/// Where the open folder \a folder lies; "." if the system cannot tell.
-QString pathOf(int folder)
-{
-    const QString path = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(folder));
-    return path.isEmpty() ? QString(".") : path;
-}
-
-QString pathOf(int folder, const QByteArray &name)
-{
-    const QString path = pathOf(folder);
-    return (path.endsWith('/') ? path : path + '/') + QFile::decodeName(name);
-}
-
-/// The name of the user \a id, or the number if it has none.
-QString userName(uid_t id)
-{
-    const passwd *user = ::getpwuid(id);
-    return user ? QFile::decodeName(user->pw_name) : QString::number(id);
-}
-
-/// Whether a symbolic link of the user \a owner may be followed. Others could use it to send a write of this
-/// user anywhere that this user may write.
-bool isTrusted(uid_t owner)
-{
-    return owner == ::geteuid() || owner == 0;
-}
-
-QByteArray linkTarget(int link)
-{
-    QByteArray target(PATH_MAX, Qt::Uninitialized);
-    const ssize_t size = ::readlinkat(link, "", target.data(), target.size());
-    requireSuccess(size >= 0);
-    require(size < target.size(), qt_error_string(ENAMETOOLONG));
-    target.resize(size);
-    return target;
+    check(succeeded);
 }
 
 /// The regular file \a name in \a folder, open for reading and looked at in \a status; empty with errno
@@ -78,19 +32,19 @@ QByteArray linkTarget(int link)
 /// between.
 Descriptor openRegular(int folder, const QByteArray &name, struct stat &status, qint64 largest)
 {
-    const auto check = [&](bool isFound) {
+    const auto isPresent = [&](bool isFound) {
         if (!isFound && errno == ENOENT)
             return false;
-        requireSuccess(isFound);
+        check(isFound);
         require(S_ISREG(status.st_mode), "Keine gewöhnliche Datei");
         require(status.st_size <= largest, "Die Datei ist zu groß");
         return true;
     };
-    if (!check(::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0))
+    if (!isPresent(::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0))
         return {};
     Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     require(file || errno != ELOOP, "Keine gewöhnliche Datei");
-    if (!check(file && ::fstat(file.get(), &status) == 0))
+    if (!isPresent(file && ::fstat(file.get(), &status) == 0))
         return {};
     return file;
 }
@@ -124,51 +78,11 @@ FoundFile::FoundFile(const QString &path)
 {}
 
 FoundFile::FoundFile(int start, const QByteArray &path)
-    : m_folder(openEntry(start, "."))
 {
-    // Each name is looked up in the folder that the one before opened, so what is checked is what is used.
-    std::deque<QByteArray> ahead;
-    const auto follow = [&](const QByteArray &way) {
-        if (way.startsWith('/'))
-            m_folder = openEntry(AT_FDCWD, "/");
-        const QList<QByteArray> names = way.split('/');
-        for (auto name = names.crbegin(); name != names.crend(); ++name) {
-            if (!name->isEmpty() && *name != ".")
-                ahead.push_front(*name);
-        }
-    };
-    follow(path);
-    for (int links = 0;;) {
-        requireSuccess(bool(m_folder));
-        require(!ahead.empty(), "Keine gewöhnliche Datei");
-        const QByteArray name = ahead.front();
-        ahead.pop_front();
-        Descriptor entry = openEntry(folder(), name.constData());
-        struct stat status = {};
-        const bool isFound = entry && ::fstat(entry.get(), &status) == 0;
-        if (!isFound && errno == ENOENT && ahead.empty()) {
-            m_name = name; // To be created.
-            return;
-        }
-        if (!isFound && errno == ENOENT)
-            throw Error(Error::FileNotFound, QString("Der Ordner %1 fehlt").arg(pathOf(folder(), name)));
-        requireSuccess(isFound);
-        if (S_ISLNK(status.st_mode)) {
-            require(++links <= longestLinkChain, qt_error_string(ELOOP));
-            if (!isTrusted(status.st_uid))
-                throw Error(Error::FileAccess, QString("Die Verknüpfung %1 gehört %2, einem anderen Benutzer")
-                                                   .arg(pathOf(folder(), name), userName(status.st_uid)));
-            follow(linkTarget(entry.get()));
-            continue;
-        }
-        if (ahead.empty()) {
-            m_name = name;
-            return;
-        }
-        if (!S_ISDIR(status.st_mode))
-            throw Error(Error::FileAccess, QString("%1 ist kein Ordner").arg(pathOf(folder(), name)));
-        m_folder = std::move(entry);
-    }
+    FoundEntry found = findEntry(start, path);
+    require(found.name != ".", "Keine gewöhnliche Datei");
+    m_folder = std::move(found.folder);
+    m_name = found.name;
 }
 
 QString FoundFile::path() const
@@ -267,9 +181,9 @@ void makeFolder(const QString &path)
     const QFileInfo folder(QDir::cleanPath(path));
     const FoundFile parent(folder.path());
     const Descriptor opened = openEntry(parent.folder(), parent.name().constData());
-    requireSuccess(bool(opened));
-    requireSuccess(::mkdirat(opened.get(), QFile::encodeName(folder.fileName()).constData(), 0777) == 0
-                   || errno == EEXIST);
+    check(bool(opened));
+    check(::mkdirat(opened.get(), QFile::encodeName(folder.fileName()).constData(), 0777) == 0
+          || errno == EEXIST);
 }
 
 void keepAttributes(int original, int replacement)
