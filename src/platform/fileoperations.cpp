@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
+#include "platform/walk.h"
 #include "platform/wholefile.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,34 +58,15 @@ QString text(const fs::path &path)
     return QFile::decodeName(path.c_str());
 }
 
-void require(bool condition, std::errc failure)
-{
-    if (!condition)
-        throw std::system_error(std::make_error_code(failure));
-}
-
-/// Throws the failure that errno tells of, unless \a succeeded.
-void check(bool succeeded)
-{
-    if (!succeeded)
-        throw std::system_error(errno, std::generic_category());
-}
-
 /// Runs \a operation on \a path, and words its failure for the user.
 auto attempt(const fs::path &path, const char *participle, std::invocable auto &&operation)
 {
     try {
         return operation();
-    } catch (const std::system_error &error) {
+    } catch (const Error &error) {
         throw Error(Error::FileAccess,
-                    QString("%1 kann nicht %2 werden: %3")
-                        .arg(text(path), participle, qt_error_string(error.code().value())));
+                    QString("%1 kann nicht %2 werden: %3").arg(text(path), participle, error.description()));
     }
-}
-
-bool isPresent(const fs::path &path)
-{
-    return fs::exists(fs::symlink_status(path));
 }
 
 bool isLink(const Place &place)
@@ -91,32 +74,6 @@ bool isLink(const Place &place)
     struct stat status = {};
     return ::fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
            && S_ISLNK(status.st_mode);
-}
-
-/// The folder at the full path \a path, opened one name at a time without following a link, so that a link
-/// put on the way since the path was resolved makes this fail. With \a create, missing folders are made.
-/// The result serves to reach what is in the folder. Empty if that fails, and errno tells why.
-Descriptor openPath(const fs::path &path, bool create = false)
-{
-    Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (const fs::path &name : path.relative_path()) {
-        if (name.empty())
-            continue;
-        if (create)
-            ::mkdirat(folder.get(), name.c_str(), 0777); // One that is there already does as well.
-        folder = reachFolder(folder.get(), name.c_str());
-        if (!folder)
-            break;
-    }
-    return folder;
-}
-
-/// The folder that holds \a path, opened as openPath() does; throws if that fails.
-Descriptor openFolderOf(const fs::path &path)
-{
-    Descriptor folder = openPath(path.parent_path());
-    check(bool(folder));
-    return folder;
 }
 
 /// The folder \a name in \a parent, reached as reachFolder() does, if it belongs to this user.
@@ -179,43 +136,64 @@ bool namesAnEntry(const fs::path &path)
     return path.is_absolute() && path.has_filename() && path.filename() != "." && path.filename() != "..";
 }
 
-/// The entries that \a pattern names, with no links on the way to them.
-Paths matchingPaths(const fs::path &pattern)
+/// An entry that an operation starts from.
+struct Source
+{
+    Descriptor folder; ///< The folder that holds it, open.
+    fs::path name;
+    fs::path path; ///< Where it lies, to be shown.
+};
+
+using Sources = std::vector<Source>;
+
+/// The entries that \a pattern names. The way to them is found once, and they are taken as they are.
+Sources matchingEntries(const fs::path &pattern)
 {
     if (!namesAnEntry(pattern))
         return {};
-    const fs::path folder = fs::canonical(pattern.parent_path());
-    if (isPresent(pattern))
-        return {folder / pattern.filename()};
+    const FoundEntry found = findEntry(AT_FDCWD, pattern.c_str(), Walk::Keeping);
+    const fs::path location = locationOf(found.folder.get()).toStdString();
+    Sources entries;
+    const auto take = [&](const fs::path &name) {
+        Descriptor folder = duplicate(found.folder.get());
+        check(bool(folder));
+        entries.push_back({std::move(folder), name, location / name});
+    };
+    if (struct stat status = {};
+        ::fstatat(found.folder.get(), found.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        take(found.name.constData());
+        return entries;
+    }
 
     const QString name = text(pattern.filename());
     if (!name.contains('*') && !name.contains('?'))
         return {};
     const QRegularExpression expression = wildcardExpression(name);
-    Paths paths;
-    const Descriptor listed = openPath(folder);
-    check(bool(listed));
-    for (const fs::path &entry : entriesOf(listed.get())) {
+    for (const fs::path &entry : entriesOf(found.folder.get())) {
         if (text(entry).contains(expression))
-            paths.push_back(folder / entry);
+            take(entry);
     }
-    return paths;
+    return entries;
 }
 
 /// All that \a sources name, each entry once.
-Paths resolve(const QStringList &sources)
+Sources resolve(const QStringList &sources)
 {
-    Paths paths;
-    std::set<fs::path> seen;
+    Sources entries;
+    std::set<std::tuple<dev_t, ino_t, fs::path>> seen;
     for (const QString &source : sources) {
         const fs::path pattern = native(hostPath(source));
-        const Paths found = attempt(pattern, "gelesen", [&] { return matchingPaths(pattern); });
+        Sources found = attempt(pattern, "gelesen", [&] { return matchingEntries(pattern); });
         if (found.empty())
             throw Error(Error::FileNotFound, QString("%1 wurde nicht gefunden.").arg(text(pattern)));
-        std::ranges::copy_if(found, std::back_inserter(paths),
-                             [&](const fs::path &path) { return seen.insert(path).second; });
+        for (Source &entry : found) {
+            struct stat folder = {};
+            check(::fstat(entry.folder.get(), &folder) == 0);
+            if (seen.emplace(folder.st_dev, folder.st_ino, entry.name).second)
+                entries.push_back(std::move(entry));
+        }
     }
-    return paths;
+    return entries;
 }
 
 /// Lifts the write protection of the open \a folder until the result goes, if that is up to this user.
@@ -253,7 +231,7 @@ void removeIfPossible(const Place &place)
 {
     try {
         removeEntry(place);
-    } catch (const std::system_error &) {
+    } catch (const Error &) {
     }
 }
 
@@ -261,10 +239,11 @@ void removeIfPossible(const Place &place)
 class Destination
 {
 public:
-    /// The folder at \a path, which is made when something is first put into it.
+    /// The folder at the full path \a path, found as a file is, which is made when something is first put
+    /// into it.
     explicit Destination(const fs::path &path)
-        : m_path(fs::weakly_canonical(path))
-        , m_folder(openPath(m_path))
+        : m_path(path)
+        , m_folder(reachFolderAt(m_path.c_str()))
     {
         if (m_folder)
             list();
@@ -277,14 +256,10 @@ public:
         list();
     }
 
-    const fs::path &path() const { return m_path; }
-
     int folder()
     {
-        if (!m_folder) {
-            m_folder = openPath(m_path, true);
-            check(bool(m_folder));
-        }
+        if (!m_folder)
+            m_folder = reachFolderAt(m_path.c_str(), true);
         return m_folder.get();
     }
 
@@ -317,11 +292,16 @@ private:
     std::set<fs::path> m_claimed;
 };
 
-/// Refuses to put an entry into itself or into a part of itself.
-void requireOutside(const fs::path &from, const fs::path &to)
+/// Refuses to put the entry \a from into the open \a folder if that is the entry or lies in it.
+void requireOutside(const Place &from, int folder)
 {
-    const auto [restOfFrom, restOfTo] = std::ranges::mismatch(from, to);
-    require(restOfFrom != from.end() && restOfTo != to.end(), std::errc::invalid_argument);
+    struct stat source = {};
+    if (::fstatat(from.folder, from.name.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISDIR(source.st_mode))
+        return;
+    const bool isInside =
+        holdsForAFolderUp(folder, [&](const struct stat &status) { return isSameFile(status, source); });
+    require(!isInside, std::errc::invalid_argument);
 }
 
 /// Refuses to replace an entry by itself or by a link to itself.
@@ -429,12 +409,12 @@ void transferInto(const QStringList &sources, const QString &target, const char 
     const fs::path folder = native(hostPath(target));
     requireFullPath(folder.is_absolute(), target);
     Destination destination = attempt(folder, "gelesen", [&] { return Destination(folder); });
-    for (const fs::path &from : resolve(sources)) {
-        attempt(from, participle, [&] {
-            const fs::path to = destination.claim(from.filename());
-            requireOutside(from, destination.path() / to);
-            const Descriptor source = openFolderOf(from);
-            transfer(Place{source.get(), from.filename()}, Place{destination.folder(), to});
+    for (const Source &from : resolve(sources)) {
+        attempt(from.path, participle, [&] {
+            const Place source{from.folder.get(), from.name};
+            const fs::path to = destination.claim(from.name);
+            requireOutside(source, destination.folder());
+            transfer(source, Place{destination.folder(), to});
         });
     }
 }
@@ -453,41 +433,41 @@ void moveInto(const QStringList &sources, const QString &folder)
 
 void renameTo(const QStringList &sources, const QString &target)
 {
-    const Paths paths = resolve(sources);
-    if (paths.size() != 1)
+    const Sources found = resolve(sources);
+    if (found.size() != 1)
         throw Error(Error::InvalidArgument, "Mehrere Dateien können nicht denselben Namen erhalten.");
-    const fs::path &from = paths.front();
+    const Source &from = found.front();
 
     const QString spelled = hostPathAsSpelled(target);
     const fs::path name = native(spelled).filename();
-    const fs::path folder =
-        spelled.contains('/') ? native(hostPath(target)).parent_path() : from.parent_path();
-    requireFullPath(namesAnEntry(folder / name), target);
+    const bool isBare = !spelled.contains('/');
+    const fs::path folder = native(hostPath(target)).parent_path();
+    requireFullPath(namesAnEntry((isBare ? fs::path("/") : folder) / name), target);
 
-    attempt(from, "umbenannt", [&] {
-        Destination destination(fs::canonical(folder));
+    attempt(from.path, "umbenannt", [&] {
+        Descriptor opened = isBare ? duplicate(from.folder.get()) : reachFolderAt(folder.c_str());
+        require(bool(opened), std::errc::no_such_file_or_directory);
+        Destination destination(std::move(opened));
         const fs::path to = destination.claim(name);
-        const Descriptor source = openFolderOf(from);
-        if (destination.path() / to == from) { // At most the letter case changes.
-            check(::renameat(source.get(), from.filename().c_str(), source.get(), name.c_str()) == 0);
+        const Place source{from.folder.get(), from.name};
+        struct stat here = {}, there = {};
+        check(::fstat(source.folder, &here) == 0 && ::fstat(destination.folder(), &there) == 0);
+        if (isSameFile(here, there) && to == from.name) { // At most the letter case changes.
+            check(::renameat(source.folder, from.name.c_str(), source.folder, name.c_str()) == 0);
             return;
         }
-        requireOutside(from, destination.path() / to);
+        requireOutside(source, destination.folder());
         const Place target{destination.folder(), to};
         const Descriptor replaced = folderAt(target);
         require(!replaced || entriesOf(replaced.get()).empty(), std::errc::directory_not_empty);
-        moveTo({source.get(), from.filename()}, target);
+        moveTo(source, target);
     });
 }
 
 void removeAll(const QStringList &sources)
 {
-    for (const fs::path &path : resolve(sources)) {
-        attempt(path, "gelöscht", [&] {
-            const Descriptor folder = openFolderOf(path);
-            removeEntry({folder.get(), path.filename()});
-        });
-    }
+    for (const Source &source : resolve(sources))
+        attempt(source.path, "gelöscht", [&] { removeEntry({source.folder.get(), source.name}); });
 }
 
 QString findFile(const QString &folder, const QString &name)
@@ -502,8 +482,13 @@ QString findFile(const QString &folder, const QString &name)
 
 void emptyTrash(const QStringList &volumeRoots)
 {
+    // Found as files are, so that only a link that the user may follow leads to a trash.
     const auto reach = [](const QString &folder) {
-        return Descriptor(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        try {
+            return reachFolderAt(QFile::encodeName(folder));
+        } catch (const Error &) {
+            return Descriptor();
+        }
     };
     std::vector<Descriptor> trashes;
     trashes.push_back(

@@ -6,9 +6,10 @@
 // Operations on files and on folders with all that is in them. They ask no questions: whatever has the
 // target's name, in any letter case, is replaced, write protection or not, and two folders are merged.
 // Nothing is replaced before its replacement is whole, and a symbolic link that is to be copied, moved,
-// replaced or deleted is never followed. That holds while others change the folders: each folder is held
-// open and what is in it is reached from there, so that a folder swapped for a link meanwhile can only make
-// the operation fail or take the link for what it is.
+// replaced or deleted is never followed. The way to a source or a target is found once, as a file is: a link
+// on it is followed only where no other user can have put it (see walk.h). That holds while others change
+// the folders: each folder is held open and what is in it is reached from there, so that a folder swapped
+// for a link meanwhile can only make the operation fail or take the link for what it is.
 //
 // The next four take full paths in the program's form. The last component of a source may hold "*" and "?",
 // unless an entry has that very name. Nothing is done if a source names nothing. A failure throws Error.

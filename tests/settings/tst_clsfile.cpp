@@ -567,6 +567,56 @@ private slots:
         QCOMPARE(harvest(home / "victim"), victim);
     }
 
+    void followsNoLinkThatAnotherUserMayHavePut_data()
+    {
+        QTest::addColumn<QString>("link");   ///< The link to root's vault, in alice.
+        QTest::addColumn<bool>("isNobodys"); ///< Nobody made it, or else root.
+        // clang-format off
+        QTest::newRow("nobody's link")                   << "Praxisdaten"       << true;
+        QTest::newRow("root's link in nobody's folder")  << "Praxisdaten"       << false;
+        QTest::newRow("root's, in a folder of root's")   << "Kopie/Praxisdaten" << false;
+        // clang-format on
+    }
+
+    // Root works in alice, a folder of nobody's, in which a link leads to root's vault. Nobody can have put
+    // any link there, one of root's too: one that root copied, or restored from a backup, in its folder.
+    void followsNoLinkThatAnotherUserMayHavePut()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, isNobodys);
+        const QString alice = m_home->path("alice"), vault = m_home->path("vault"), way = alice + '/' + link;
+        QVERIFY(QDir().mkpath(alice + "/Kopie") && QDir().mkdir(vault));
+        if (geteuid() != 0 || chown(qPrintable(alice), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(vault), 0700) == 0);
+        const auto makeLink = [&] {
+            if (!QFile::link(vault, way))
+                throw Error(Error::FileAccess, "Cannot link");
+        };
+        QCOMPARE(endOf(isNobodys ? startAsNobody(makeLink) : startProgram(makeLink)), 0);
+        putFile(m_home->path("mine/x.ini"), "x");
+
+        const QString data = inHome("~\\alice\\" + QString(link).replace('/', '\\'));
+        constexpr int remove = 0;
+        const std::pair<int, QString> operations[] = {
+            {clsFile::Copy, inHome("~\\mine\\x.ini;") + data},
+            {clsFile::Copy, data + inHome("\\a.ini;~\\mine")},
+            {remove, data + "\\a.ini"},
+            {clsFile::Rename, data + inHome("\\b.ini;~\\alice\\b.ini")},
+            {clsFile::Move, data + inHome("\\b.ini;~\\alice")},
+        };
+        for (const auto &[operation, list] : operations) {
+            putFile(vault + "/a.ini", "a");
+            putFile(vault + "/b.ini", "b");
+            MessageLog log;
+            m_file.DaCop = m_file.DaLoe = list;
+            QVERIFY2(!(operation ? m_file.FilCop(operation) : m_file.FilLoe()), qPrintable(list));
+            QVERIFY2(log.messages.value(0).contains("Die Verknüpfung " + way),
+                     qPrintable(log.messages.value(0)));
+            QCOMPARE(files(), "mine/x.ini=x vault/a.ini=a vault/b.ini=b");
+        }
+    }
+
     void aFailureSaysWhatCouldNotBeDone()
     {
         // The name is shown as it is written, not as markup.
@@ -582,6 +632,13 @@ private slots:
             QVERIFY2(log.messages.first().contains(QString("<b>x kann nicht %1 werden: ").arg(participle)),
                      qPrintable(log.messages.first()));
         }
+        // A folder that cannot be made gives its own reason.
+        m_file.DaCop = inHome(R"(~\a\<b>x;~\locked\neu)");
+        MessageLog log;
+        QVERIFY(!m_file.FilCop(clsFile::Copy));
+        QVERIFY2(log.messages.value(0).contains(m_home->path("locked/neu"))
+                     && log.messages.value(0).endsWith(": " + qt_error_string(EACCES)),
+                 qPrintable(log.messages.value(0)));
         QFile::setPermissions(m_home->path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -688,6 +745,41 @@ private slots:
         if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
             QSKIP("Needs the right to give the test a file system view of its own");
         QCOMPARE(status, 0);
+    }
+
+    void emptiesNoTrashWhereALinkThatAnotherUserMayHavePutLeads_data()
+    {
+        QTest::addColumn<bool>("isNobodysFolder"); ///< Whether .local/share is nobody's.
+        QTest::addColumn<bool>("isNobodysLink");
+        QTest::addColumn<bool>("isEmptied");
+        QTest::newRow("nobody's link") << true << true << false;
+        QTest::newRow("root's link in nobody's folder") << true << false << false;
+        QTest::newRow("the user's own link") << false << false << true;
+    }
+
+    // The home trash is a link to a trash of root's. Root runs with a home of nobody's, for instance, where
+    // root's settings then lie in his documents.
+    void emptiesNoTrashWhereALinkThatAnotherUserMayHavePutLeads()
+    {
+        QFETCH(bool, isNobodysFolder);
+        QFETCH(bool, isNobodysLink);
+        QFETCH(bool, isEmptied);
+        const QString share = m_home->path(".local/share"), vault = m_home->path("vault");
+        putFile(vault + "/files/secret");
+        putFile(vault + "/info/secret.trashinfo");
+        QVERIFY(QDir().mkpath(share));
+        if (geteuid() != 0 || chown(qPrintable(share), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(isNobodysFolder || chown(qPrintable(share), 0, 0) == 0);
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(vault), 0700) == 0);
+        const auto makeLink = [&] {
+            if (!QFile::link(vault, share + "/Trash"))
+                throw Error(Error::FileAccess, "Cannot link");
+        };
+        QCOMPARE(endOf(isNobodysLink ? startAsNobody(makeLink) : startProgram(makeLink)), 0);
+        emptyTrash({});
+        QCOMPARE(QFile::exists(vault + "/files/secret"), !isEmptied);
+        QCOMPARE(QFile::exists(vault + "/info/secret.trashinfo"), !isEmptied);
     }
 
     void searchesATree()
