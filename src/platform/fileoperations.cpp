@@ -209,22 +209,48 @@ Sources resolve(const QStringList &sources)
     });
 }
 
+/// Whether the open entries \a one and \a other lie on the same mount of the same volume.
+bool isOnSameMount(int one, int other)
+{
+    const auto mountOf = [](int entry) {
+        struct statx status = {};
+        check(::statx(entry, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) == 0);
+        // Without the mount, the device tells all apart but a folder that is mounted from its own volume.
+        const auto mount = (status.stx_mask & STATX_MNT_ID) != 0 ? status.stx_mnt_id : 0;
+        return std::tuple(status.stx_dev_major, status.stx_dev_minor, mount);
+    };
+    return mountOf(one) == mountOf(other);
+}
+
+/// The open folder \a reached, opened again to list what is in it. One that its owner may not read is opened
+/// up first. Both act on the very folder that was reached, whatever has its name by then.
+Descriptor openToList(int reached)
+{
+    Descriptor folder = openFolder(reached, ".");
+    if (!folder && errno == EACCES) {
+        const QByteArray path = "/proc/self/fd/" + QByteArray::number(reached);
+        if (::chmod(path.constData(), S_IRWXU) == 0)
+            folder = openFolder(reached, ".");
+    }
+    check(bool(folder));
+    return folder;
+}
+
 void removeEntry(const Place &place)
 {
-    Descriptor folder = openFolder(place.folder, place.name.c_str());
-    // One that its owner may not read must be opened up first, which follows no link either.
-    if (!folder && errno == EACCES
-        && ::fchmodat(place.folder, place.name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0)
-        folder = openFolder(place.folder, place.name.c_str());
-    check(folder || isNoFolder(errno));
-    if (folder) {
-        const auto writable = unprotected(folder.get());
-        for (const fs::path &name : entriesOf(folder.get()))
-            removeEntry({folder.get(), name});
-        check(::unlinkat(place.folder, place.name.c_str(), AT_REMOVEDIR) == 0);
-    } else {
+    const Descriptor reached = reachFolder(place.folder, place.name.c_str());
+    check(reached || isNoFolder(errno));
+    if (!reached) {
         check(::unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT);
+        return;
     }
+    // What is mounted on the tree is no part of it, and stays with all that is in it.
+    require(isOnSameMount(place.folder, reached.get()), std::errc::device_or_resource_busy);
+    const Descriptor folder = openToList(reached.get());
+    const auto writable = unprotected(folder.get());
+    for (const fs::path &name : entriesOf(folder.get()))
+        removeEntry({folder.get(), name});
+    check(::unlinkat(place.folder, place.name.c_str(), AT_REMOVEDIR) == 0);
 }
 
 void removeIfPossible(const Place &place)

@@ -782,6 +782,106 @@ private slots:
         QCOMPARE(QFile::exists(vault + "/info/secret.trashinfo"), !isEmptied);
     }
 
+    // In a file system view of the test's own, a folder of the same volume is mounted in the trash, and a
+    // volume of its own in a tree that is deleted. What is mounted stays, with all in it, and the deletion
+    // fails.
+    void leavesWhatIsMountedInATreeInPlace()
+    {
+        const QString outside = m_home->path("outside"), tree = m_home->path("tree");
+        const QString bound = m_home->path(".local/share/Trash/files/bound"), mounted = tree + "/mounted";
+        for (const QString &name :
+             {outside + "/kept", m_home->path(".local/share/Trash/files/a"), tree + "/a"})
+            putFile(name);
+        QVERIFY(QDir().mkpath(bound) && QDir().mkpath(mounted));
+        const QString result = m_home->path("result");
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool isPrivate =
+                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && mount(qPrintable(outside), qPrintable(bound), nullptr, MS_BIND, nullptr) == 0
+                && mount("none", qPrintable(mounted), "tmpfs", 0, nullptr) == 0;
+            if (!isPrivate)
+                _exit(2);
+            putFile(mounted + "/kept");
+            emptyTrash({});
+            QString refusal;
+            try {
+                removeAll({programPath(tree)});
+            } catch (const Error &error) {
+                refusal = error.description();
+            }
+            putFile(result, (files() + '\n' + refusal).toUtf8());
+            _exit(0);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a file system view of its own");
+        QCOMPARE(status, 0);
+        QCOMPARE(QString::fromUtf8(bytesOf(result)),
+                 ".local/share/Trash/files/bound/kept= outside/kept= tree/mounted/kept=\n" + tree
+                     + " kann nicht gelöscht werden: " + qt_error_string(EBUSY));
+    }
+
+    // Where anyone may link to the files of others, another user keeps exchanging a folder that its owner
+    // may not read with his link to a file of root's, while root, for whom permissions hold, deletes the
+    // tree.
+    void opensUpOnlyTheFolderThatItLookedAt()
+    {
+        const QString protection = "/proc/sys/fs/protected_hardlinks";
+        const QByteArray usual = bytesOf(protection);
+        const auto protect = [&](const QByteArray &setting) {
+            QFile file(protection);
+            return file.open(QIODevice::WriteOnly) && file.write(setting) == setting.size() && file.flush();
+        };
+        if (geteuid() != 0 || usual.isEmpty() || !protect("0"))
+            QSKIP("Needs the right to let users link to the files of others");
+        const auto restore = qScopeGuard([&] { protect(usual); });
+        const QString victim = m_home->path("vault/victim"), arena = m_home->path("arena");
+        putFile(victim, "root's own");
+        QVERIFY(QDir().mkdir(arena) && QDir().mkdir(m_home->path("spent")));
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(victim), 0644) == 0);
+        const QByteArray tree = QFile::encodeName(arena + "/tree"),
+                         staging = QFile::encodeName(arena + "/new");
+        const QByteArray locked = tree + "/locked", link = tree + "/link", target = QFile::encodeName(victim);
+
+        const auto stuck = failingIfStuck(120);
+        const pid_t swapper = startAsNobody([&] {
+            for (;;) {
+                ::link(target.constData(), link.constData());
+                renameat2(AT_FDCWD, locked.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+            }
+        });
+        const auto end = qScopeGuard([&] {
+            kill(swapper, SIGKILL);
+            endOf(swapper);
+            fs::remove_all(m_home->path("spent").toStdString());
+        });
+        constexpr int cycles = 2000;
+        int changed = 0;
+        {
+            const auto permissionsHold = withPermissionsHolding();
+            for (int cycle = 0; cycle < cycles; ++cycle) {
+                // The tree comes whole, and what is left of it goes aside.
+                QVERIFY(mkdir(staging.constData(), 0777) == 0 && chmod(staging.constData(), 0777) == 0);
+                QVERIFY(mkdir((staging + "/locked").constData(), 0) == 0);
+                QVERIFY(rename(staging.constData(), tree.constData()) == 0);
+                try {
+                    removeAll({programPath(QFile::decodeName(tree))});
+                } catch (const Error &) {
+                }
+                rename(tree.constData(), QFile::encodeName(m_home->path("spent/%1").arg(cycle)).constData());
+                struct stat status = {};
+                QVERIFY(stat(target.constData(), &status) == 0);
+                if ((status.st_mode & 07777) != 0644) {
+                    ++changed;
+                    QVERIFY(chmod(target.constData(), 0644) == 0);
+                }
+            }
+        }
+        QCOMPARE(changed, 0);
+    }
+
     void searchesATree()
     {
         putFile(m_home->path("a/b/Brief.doc"));
