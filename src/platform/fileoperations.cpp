@@ -261,6 +261,20 @@ void removeIfPossible(const Place &place)
     }
 }
 
+/// Whether this user may list the open \a folder. What one that cannot be listed holds is unseen, and is
+/// never replaced.
+bool isListable(int folder)
+{
+    return ::faccessat(folder, ".", R_OK, AT_EACCESS) == 0;
+}
+
+/// The flags of renameat2() that put an entry into the open \a folder: nothing that has the name is replaced
+/// where the folder cannot be listed.
+unsigned renamingInto(int folder)
+{
+    return isListable(folder) ? 0 : RENAME_NOREPLACE;
+}
+
 /// A folder that one operation puts entries into.
 class Destination
 {
@@ -290,11 +304,17 @@ public:
     }
 
     /// The name for \a name: the one entry that has it in some letter case, or else as it is spelled.
-    /// No place is given out twice, or the operation would destroy its own work.
+    /// No place is given out twice, or the operation would destroy its own work. In a folder that cannot be
+    /// listed the name is as spelled, and must be free.
     fs::path claim(const fs::path &name)
     {
         const QByteArray key = withoutCase(name);
         const fs::path place = m_entries.count(key) == 1 ? m_entries.find(key)->second : name;
+        struct stat status = {};
+        require(m_isListed
+                    || (::fstatat(m_folder.get(), place.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0
+                        && errno == ENOENT),
+                std::errc::file_exists);
         require(m_claimed.insert(place).second, std::errc::file_exists);
         return place;
     }
@@ -308,12 +328,14 @@ private:
 
     void list()
     {
-        for (const fs::path &name : entriesOf(m_folder.get()))
+        m_isListed = isListable(m_folder.get());
+        for (const fs::path &name : m_isListed ? entriesOf(m_folder.get()) : Paths())
             m_entries.emplace(withoutCase(name), name);
     }
 
     const fs::path m_path;
     Descriptor m_folder;
+    bool m_isListed = true; ///< A folder yet to be made holds nothing unseen.
     std::multimap<QByteArray, fs::path> m_entries;
     std::set<fs::path> m_claimed;
 };
@@ -411,14 +433,16 @@ void copyTo(const Place &from, const Place &to)
     duplicate(from, draft, to);
     if (source && isLink(to)) // Renaming puts a folder in the place of nothing but another.
         check(::unlinkat(to.folder, to.name.c_str(), 0) == 0);
-    check(::renameat(draft.folder, draft.name.c_str(), to.folder, to.name.c_str()) == 0);
+    check(::renameat2(draft.folder, draft.name.c_str(), to.folder, to.name.c_str(), renamingInto(to.folder))
+          == 0);
 }
 
 void moveTo(const Place &from, const Place &to)
 {
     requireApart(from, to);
     // Renaming reaches no other volume, merges no folders and moves none that is write-protected.
-    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
+    if (::renameat2(from.folder, from.name.c_str(), to.folder, to.name.c_str(), renamingInto(to.folder))
+        != 0) {
         copyTo(from, to);
         removeEntry(from);
     }

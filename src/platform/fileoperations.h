@@ -4,7 +4,9 @@
 #include <QStringList>
 
 // Operations on files and on folders with all that is in them. They ask no questions: whatever has the
-// target's name, in any letter case, is replaced, write protection or not, and two folders are merged.
+// target's name, in any letter case, is replaced, write protection or not, and two folders are merged. Only
+// in a folder that this user cannot list, such as a drop box, is a name taken as spelled, and nothing that
+// may stand there unseen is replaced.
 // Nothing is replaced before its replacement is whole, and a symbolic link that is to be copied, moved,
 // replaced or deleted is never followed. The way to a source or a target is found once, as a file is: a link
 // on it is followed only where no other user can have put it (see walk.h). That holds while others change

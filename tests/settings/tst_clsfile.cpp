@@ -617,6 +617,89 @@ private slots:
         }
     }
 
+    void putsIntoAFolderThatItCannotList_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char *name, QString before, int operation, QString list, QString after) {
+            QTest::newRow(name) << before << operation << list.replace('/', '\\') << after;
+        };
+        const QString refused; // False, and all is as before.
+        using enum clsFile::Operation;
+        // clang-format off
+        row("a file copied",              "a/x=1 box/y=2",     Copy,   "~/a/x;~/box", "a/x=1 box/x=1 box/y=2");
+        row("a folder moved",             "a/s/x=1 box/y=2",   Move,   "~/a/s;~/box", "a/ box/s/x=1 box/y=2");
+        row("a name in another case",     "a/Y=1 box/y=2",     Copy,   "~/a/Y;~/box", "a/Y=1 box/Y=1 box/y=2");
+        row("renamed in it",              "box/y=2",           Rename, "~/box/y;z",   "box/z=2");
+        row("a name that is taken",       "a/y=1 box/y=2",     Copy,   "~/a/y;~/box", refused);
+        row("moved onto a taken name",    "a/y=1 box/y=2",     Move,   "~/a/y;~/box", refused);
+        row("a folder onto a taken name", "a/y/x=1 box/y/z=2", Copy,   "~/a/y;~/box", refused);
+        // clang-format on
+    }
+
+    // A drop box: a folder that this user may write to but not list. What it holds is unseen, and stays.
+    void putsIntoAFolderThatItCannotList()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, operation);
+        QFETCH(QString, list);
+        QFETCH(QString, after);
+        const fs::path home = m_home->path().toStdString();
+        fs::remove(home / "Documents");
+        plant(home, before);
+        fs::permissions(home / "box", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write
+                                          | fs::perms::group_exec | fs::perms::others_write
+                                          | fs::perms::others_exec);
+        MessageLog log;
+        m_file.DaCop = inHome(list);
+        const bool isDone = m_file.FilCop(operation);
+        fs::permissions(home / "box", fs::perms::owner_read, fs::perm_options::add);
+        QCOMPARE(harvest(home), after.isEmpty() ? before : after);
+        QCOMPARE(isDone, !after.isEmpty());
+    }
+
+    // Another program keeps putting a file of its own into a drop box under the name that a copy takes, and
+    // keeps taking it away again. The copy never replaces it.
+    void replacesNothingThatAppearsInAFolderThatItCannotList()
+    {
+        const QString box = m_home->path("box");
+        putFile(m_home->path("a/x"), "mine");
+        putFile(box + "/x.own", "theirs");
+        const QByteArray name = QFile::encodeName(box + "/x"), own = name + ".own", back = name + ".back";
+        struct stat ownStatus = {};
+        QVERIFY(stat(own.constData(), &ownStatus) == 0
+                && chmod(QFile::encodeName(box).constData(), 0333) == 0);
+        std::atomic<bool> isDone = false;
+        std::atomic<int> replaced = 0;
+        std::thread other([&] {
+            while (!isDone) {
+                const bool isPut = link(own.constData(), name.constData()) == 0;
+                struct stat status = {};
+                if (rename(name.constData(), back.constData()) == 0 && stat(back.constData(), &status) == 0
+                    && isPut && status.st_ino != ownStatus.st_ino)
+                    ++replaced;
+                unlink(back.constData());
+            }
+        });
+        constexpr int cycles = 500;
+        int copied = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            try {
+                copyInto({inHome("~\\a\\x")}, inHome("~\\box"));
+                ++copied;
+            } catch (const Error &) {
+            }
+        }
+        isDone = true;
+        other.join();
+        QVERIFY(chmod(QFile::encodeName(box).constData(), 0755) == 0);
+        QCOMPARE(replaced.load(), 0);
+        QVERIFY(copied > 0);
+        qInfo("%d of %d copies were done while the name changed hands", copied, cycles);
+    }
+
     void aFailureSaysWhatCouldNotBeDone()
     {
         // The name is shown as it is written, not as markup.
