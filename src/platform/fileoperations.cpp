@@ -25,8 +25,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -76,13 +78,24 @@ bool isLink(const Place &place)
            && S_ISLNK(status.st_mode);
 }
 
-/// The folder \a name in \a parent, reached as reachFolder() does, if it belongs to this user.
+/// Whether the open \a folder lies on a volume that has neither owners nor links, FAT or exFAT, where all
+/// belongs to whoever mounted it and nothing leads elsewhere. A volume through FUSE may be either.
+bool isWithoutOwners(int folder)
+{
+    struct statfs volume = {};
+    return ::fstatfs(folder, &volume) == 0
+           && (volume.f_type == MSDOS_SUPER_MAGIC || volume.f_type == EXFAT_SUPER_MAGIC);
+}
+
+/// The folder \a name in \a parent, reached as reachFolder() does, if it belongs to this user. On a volume
+/// without owners, one of that name is his.
 Descriptor ownFolder(int parent, const char *name)
 {
     Descriptor folder = reachFolder(parent, name);
     struct stat status = {};
-    return folder && ::fstat(folder.get(), &status) == 0 && status.st_uid == ::getuid() ? std::move(folder)
-                                                                                        : Descriptor();
+    const bool isOwn = folder && ::fstat(folder.get(), &status) == 0
+                       && (status.st_uid == ::getuid() || isWithoutOwners(folder.get()));
+    return isOwn ? std::move(folder) : Descriptor();
 }
 
 /// Whether opening a folder failed only because there is none: nothing, a link or something else.

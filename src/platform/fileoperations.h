@@ -32,5 +32,6 @@ void removeAll(const QStringList &sources);
 QString findFile(const QString &folder, const QString &name);
 
 /// Empties the user's trash in the home folder and on the volumes with these roots, as far as it can. On a
-/// volume, that is a folder of the user's own, ".Trash-<uid>" or "<uid>" in a sticky ".Trash"; no link.
+/// volume, that is a folder of the user's own, ".Trash-<uid>" or "<uid>" in a sticky ".Trash"; no link. On
+/// a volume without owners, FAT or exFAT, the folder of that name is the user's.
 void emptyTrash(const QStringList &volumeRoots);

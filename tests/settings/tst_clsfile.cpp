@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <csignal>
@@ -963,6 +964,45 @@ private slots:
             }
         }
         QCOMPARE(changed, 0);
+    }
+
+    // On a volume without owners every file belongs to whoever mounted it, and a trash folder of the user's
+    // name is his all the same.
+    void emptiesTheTrashOfItsUserOnAVolumeWithoutOwners()
+    {
+        const QString format = QStandardPaths::findExecutable("mkfs.vfat", {"/usr/sbin", "/sbin"});
+        if (geteuid() != 0)
+            QSKIP("Needs the right to mount a volume");
+        if (format.isEmpty())
+            QSKIP("Needs mkfs.vfat, of dosfstools");
+        const QString image = m_home->path("fat.img"), volume = m_home->path("volume");
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(8 << 20));
+        }
+        QProcess formatting;
+        formatting.start(format, {image});
+        QVERIFY(QDir().mkdir(volume) && formatting.waitForFinished() && formatting.exitCode() == 0);
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const QByteArray command = "mount -o loop,uid=0,gid=0,umask=0 '" + QFile::encodeName(image)
+                                       + "' '" + QFile::encodeName(volume) + "' 2>/dev/null";
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || system(command.constData()) != 0)
+                _exit(2);
+            const QString trash = volume + "/.Trash-" + QString::number(nobody);
+            putFile(trash + "/files/a");
+            putFile(trash + "/info/a.trashinfo");
+            const bool isEmptied = endOf(startAsNobody([&] { emptyTrash({volume}); })) == 0
+                                   && !QFile::exists(trash + "/files") && !QFile::exists(trash + "/info");
+            _exit(isEmptied ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("This system cannot mount a vfat volume here");
+        QCOMPARE(status, 0);
     }
 
     void searchesATree()
