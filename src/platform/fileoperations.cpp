@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -152,7 +153,7 @@ bool namesAnEntry(const fs::path &path)
 /// An entry that an operation starts from.
 struct Source
 {
-    Descriptor folder; ///< The folder that holds it, open.
+    std::shared_ptr<const Descriptor> folder; ///< The folder that holds it, open, shared by its neighbours.
     fs::path name;
     fs::path path; ///< Where it lies, to be shown.
 };
@@ -164,16 +165,13 @@ Sources matchingEntries(const fs::path &pattern)
 {
     if (!namesAnEntry(pattern))
         return {};
-    const FoundEntry found = findEntry(AT_FDCWD, pattern.c_str(), Walk::Keeping);
-    const fs::path location = locationOf(found.folder.get()).toStdString();
+    FoundEntry found = findEntry(AT_FDCWD, pattern.c_str(), Walk::Keeping);
+    const auto folder = std::make_shared<const Descriptor>(std::move(found.folder));
+    const fs::path location = locationOf(folder->get()).toStdString();
     Sources entries;
-    const auto take = [&](const fs::path &name) {
-        Descriptor folder = duplicate(found.folder.get());
-        check(bool(folder));
-        entries.push_back({std::move(folder), name, location / name});
-    };
+    const auto take = [&](const fs::path &name) { entries.push_back({folder, name, location / name}); };
     if (struct stat status = {};
-        ::fstatat(found.folder.get(), found.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        ::fstatat(folder->get(), found.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
         take(found.name.constData());
         return entries;
     }
@@ -182,7 +180,7 @@ Sources matchingEntries(const fs::path &pattern)
     if (!name.contains('*') && !name.contains('?'))
         return {};
     const QRegularExpression expression = wildcardExpression(name);
-    for (const fs::path &entry : entriesOf(found.folder.get())) {
+    for (const fs::path &entry : entriesOf(folder->get())) {
         if (text(entry).contains(expression))
             take(entry);
     }
@@ -201,7 +199,7 @@ Sources resolve(const QStringList &sources)
             throw Error(Error::FileNotFound, QString("%1 wurde nicht gefunden.").arg(text(pattern)));
         for (Source &entry : found) {
             struct stat folder = {};
-            check(::fstat(entry.folder.get(), &folder) == 0);
+            check(::fstat(entry.folder->get(), &folder) == 0);
             if (seen.emplace(folder.st_dev, folder.st_ino, entry.name).second)
                 entries.push_back(std::move(entry));
         }
@@ -474,7 +472,7 @@ void transferInto(const QStringList &sources, const QString &target, const char 
     Destination destination = attempt(folder, "gelesen", [&] { return Destination(folder); });
     for (const Source &from : resolve(sources)) {
         attempt(from.path, participle, [&] {
-            const Place source{from.folder.get(), from.name};
+            const Place source{from.folder->get(), from.name};
             const fs::path to = destination.claim(from.name);
             requireOutside(source, destination.folder());
             transfer(source, Place{destination.folder(), to});
@@ -505,14 +503,14 @@ void renameTo(const QStringList &sources, const QString &target)
     const fs::path name = native(spelled).filename();
     const bool isBare = !spelled.contains('/');
     const fs::path folder = native(hostPath(target)).parent_path();
-    requireFullPath(namesAnEntry((isBare ? fs::path("/") : folder) / name), target);
+    requireFullPath(namesAnEntry((isBare ? fs::path("/") : folder) / name), target); // A bare name is one.
 
     attempt(from.path, "umbenannt", [&] {
-        Descriptor opened = isBare ? duplicate(from.folder.get()) : reachFolderAt(folder.c_str());
+        Descriptor opened = isBare ? duplicate(from.folder->get()) : reachFolderAt(folder.c_str());
         require(bool(opened), std::errc::no_such_file_or_directory);
         Destination destination(std::move(opened));
         const fs::path to = destination.claim(name);
-        const Place source{from.folder.get(), from.name};
+        const Place source{from.folder->get(), from.name};
         struct stat here = {}, there = {};
         check(::fstat(source.folder, &here) == 0 && ::fstat(destination.folder(), &there) == 0);
         if (isSameFile(here, there) && to == from.name) { // At most the letter case changes.
@@ -530,7 +528,7 @@ void renameTo(const QStringList &sources, const QString &target)
 void removeAll(const QStringList &sources)
 {
     for (const Source &source : resolve(sources))
-        attempt(source.path, "gelöscht", [&] { removeEntry({source.folder.get(), source.name}); });
+        attempt(source.path, "gelöscht", [&] { removeEntry({source.folder->get(), source.name}); });
 }
 
 QString findFile(const QString &folder, const QString &name)

@@ -75,12 +75,14 @@ void require(bool condition, const QString &reason)
 
 void require(bool condition, std::errc failure)
 {
-    require(condition, qt_error_string(int(failure)));
+    if (!condition)
+        throw Error(Error::FileAccess, qt_error_string(int(failure)));
 }
 
 void check(bool succeeded)
 {
-    require(succeeded, qt_error_string(errno));
+    if (!succeeded)
+        throw Error(Error::FileAccess, qt_error_string(errno));
 }
 
 QByteArray locationOf(int folder)

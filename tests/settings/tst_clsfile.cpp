@@ -429,6 +429,22 @@ private slots:
         QTEST(files(), "files");
     }
 
+    // A pattern may name more entries than the program may hold files open.
+    void deletesMoreEntriesByAPatternThanFilesCanBeOpen()
+    {
+        for (int number = 0; number < 300; ++number)
+            putFile(m_home->path("a/%1").arg(number));
+        rlimit usual = {};
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const rlimit few = {100, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &few);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &usual); });
+        MessageLog log;
+        m_file.DaLoe = inHome("~\\a\\*");
+        QVERIFY2(m_file.FilLoe(), qPrintable(log.messages.join('\n')));
+        QVERIFY(QDir(m_home->path("a")).isEmpty());
+    }
+
     void destroysOnlyWhatItReplaces_data()
     {
         QTest::addColumn<QString>("before");
