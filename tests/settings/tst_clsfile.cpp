@@ -32,6 +32,7 @@
 #include <stdio.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -928,15 +929,32 @@ private slots:
     // tree.
     void opensUpOnlyTheFolderThatItLookedAt()
     {
-        const QString protection = "/proc/sys/fs/protected_hardlinks";
-        const QByteArray usual = bytesOf(protection);
-        const auto protect = [&](const QByteArray &setting) {
-            QFile file(protection);
-            return file.open(QIODevice::WriteOnly) && file.write(setting) == setting.size() && file.flush();
+        const QByteArray usual = bytesOf("/proc/sys/fs/protected_hardlinks");
+        const auto protect = [](const QByteArray &setting) {
+            const int file = open("/proc/sys/fs/protected_hardlinks", O_WRONLY | O_CLOEXEC);
+            const bool isSet =
+                file >= 0 && write(file, setting.constData(), setting.size()) == setting.size();
+            close(file);
+            return isSet;
         };
         if (geteuid() != 0 || usual.isEmpty() || !protect("0"))
             QSKIP("Needs the right to let users link to the files of others");
-        const auto restore = qScopeGuard([&] { protect(usual); });
+        // A process of the test's own puts the setting back, however the test ends.
+        int ends[2] = {};
+        QVERIFY(pipe(ends) == 0);
+        const pid_t keeper = fork();
+        if (keeper == 0) {
+            close(ends[1]);
+            char nothing = 0;
+            while (read(ends[0], &nothing, 1) < 0 && errno == EINTR) {
+            }
+            _exit(protect(usual) ? 0 : 1);
+        }
+        close(ends[0]);
+        const auto restore = qScopeGuard([&] {
+            close(ends[1]);
+            endOf(keeper);
+        });
         const QString victim = m_home->path("vault/victim"), arena = m_home->path("arena");
         putFile(victim, "root's own");
         QVERIFY(QDir().mkdir(arena) && QDir().mkdir(m_home->path("spent")));
@@ -947,6 +965,8 @@ private slots:
 
         const auto stuck = failingIfStuck(120);
         const pid_t swapper = startAsNobody([&] {
+            close(ends[1]);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             for (;;) {
                 ::link(target.constData(), link.constData());
                 renameat2(AT_FDCWD, locked.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
