@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 /// An open file descriptor, closed when the object goes. Work that must act on what it checked, whatever
@@ -63,4 +64,10 @@ inline Descriptor openEntry(int parent, const char *name)
 inline Descriptor duplicate(int handle)
 {
     return Descriptor(::fcntl(handle, F_DUPFD_CLOEXEC, 0));
+}
+
+/// Whether \a one and \a other, as the system tells of them, are the same file.
+inline bool isSameFile(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }

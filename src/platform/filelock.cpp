@@ -153,8 +153,7 @@ bool FileLock::removeIfAbandoned() const
     // Only what was found abandoned goes, not a lock that someone has made since.
     struct stat found = {}, abandoned = {};
     const bool isSame = lock ? ::fstatat(m_folder.get(), m_name.constData(), &found, 0) == 0
-                                   && ::fstat(lock->handle(), &abandoned) == 0
-                                   && found.st_dev == abandoned.st_dev && found.st_ino == abandoned.st_ino
+                                   && ::fstat(lock->handle(), &abandoned) == 0 && isSameFile(found, abandoned)
                              : ::fstatat(m_folder.get(), m_name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
                                    && S_ISLNK(found.st_mode);
     if (isSame && ::unlinkat(m_folder.get(), m_name.constData(), 0) != 0 && errno != ENOENT)
@@ -168,6 +167,6 @@ void FileLock::removeIfStill(int lock) const
 {
     struct stat found = {}, own = {};
     if (::fstatat(m_folder.get(), m_name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
-        && ::fstat(lock, &own) == 0 && found.st_dev == own.st_dev && found.st_ino == own.st_ino)
+        && ::fstat(lock, &own) == 0 && isSameFile(found, own))
         ::unlinkat(m_folder.get(), m_name.constData(), 0);
 }

@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 #include "platform/errortrap.h"
 #include "platform/paths.h"
+#include "platform/walk.h"
 #include "platform/wholefile.h"
 
 #include <QDir>
@@ -18,13 +19,17 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -56,34 +61,15 @@ QString text(const fs::path &path)
     return QFile::decodeName(path.c_str());
 }
 
-void require(bool condition, std::errc failure)
-{
-    if (!condition)
-        throw std::system_error(std::make_error_code(failure));
-}
-
-/// Throws the failure that errno tells of, unless \a succeeded.
-void check(bool succeeded)
-{
-    if (!succeeded)
-        throw std::system_error(errno, std::generic_category());
-}
-
 /// Runs \a operation on \a path, and words its failure for the user.
 auto attempt(const fs::path &path, const char *participle, std::invocable auto &&operation)
 {
     try {
         return operation();
-    } catch (const std::system_error &error) {
+    } catch (const Error &error) {
         throw Error(Error::FileAccess,
-                    QString("%1 kann nicht %2 werden: %3")
-                        .arg(text(path), participle, qt_error_string(error.code().value())));
+                    QString("%1 kann nicht %2 werden: %3").arg(text(path), participle, error.description()));
     }
-}
-
-bool isPresent(const fs::path &path)
-{
-    return fs::exists(fs::symlink_status(path));
 }
 
 bool isLink(const Place &place)
@@ -93,39 +79,24 @@ bool isLink(const Place &place)
            && S_ISLNK(status.st_mode);
 }
 
-/// The folder at the full path \a path, opened one name at a time without following a link, so that a link
-/// put on the way since the path was resolved makes this fail. With \a create, missing folders are made.
-/// The result serves to reach what is in the folder. Empty if that fails, and errno tells why.
-Descriptor openPath(const fs::path &path, bool create = false)
+/// Whether the open \a folder lies on a volume that has neither owners nor links, FAT or exFAT, where all
+/// belongs to whoever mounted it and nothing leads elsewhere. A volume through FUSE may be either.
+bool isWithoutOwners(int folder)
 {
-    Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (const fs::path &name : path.relative_path()) {
-        if (name.empty())
-            continue;
-        if (create)
-            ::mkdirat(folder.get(), name.c_str(), 0777); // One that is there already does as well.
-        folder = reachFolder(folder.get(), name.c_str());
-        if (!folder)
-            break;
-    }
-    return folder;
+    struct statfs volume = {};
+    return ::fstatfs(folder, &volume) == 0
+           && (volume.f_type == MSDOS_SUPER_MAGIC || volume.f_type == EXFAT_SUPER_MAGIC);
 }
 
-/// The folder that holds \a path, opened as openPath() does; throws if that fails.
-Descriptor openFolderOf(const fs::path &path)
-{
-    Descriptor folder = openPath(path.parent_path());
-    check(bool(folder));
-    return folder;
-}
-
-/// The folder \a name in \a parent, reached as reachFolder() does, if it belongs to this user.
+/// The folder \a name in \a parent, reached as reachFolder() does, if it belongs to this user. On a volume
+/// without owners, one of that name is his.
 Descriptor ownFolder(int parent, const char *name)
 {
     Descriptor folder = reachFolder(parent, name);
     struct stat status = {};
-    return folder && ::fstat(folder.get(), &status) == 0 && status.st_uid == ::getuid() ? std::move(folder)
-                                                                                        : Descriptor();
+    const bool isOwn = folder && ::fstat(folder.get(), &status) == 0
+                       && (status.st_uid == ::getuid() || isWithoutOwners(folder.get()));
+    return isOwn ? std::move(folder) : Descriptor();
 }
 
 /// Whether opening a folder failed only because there is none: nothing, a link or something else.
@@ -179,43 +150,61 @@ bool namesAnEntry(const fs::path &path)
     return path.is_absolute() && path.has_filename() && path.filename() != "." && path.filename() != "..";
 }
 
-/// The entries that \a pattern names, with no links on the way to them.
-Paths matchingPaths(const fs::path &pattern)
+/// An entry that an operation starts from.
+struct Source
+{
+    std::shared_ptr<const Descriptor> folder; ///< The folder that holds it, open, shared by its neighbours.
+    fs::path name;
+    fs::path path; ///< Where it lies, to be shown.
+};
+
+using Sources = std::vector<Source>;
+
+/// The entries that \a pattern names. The way to them is found once, and they are taken as they are.
+Sources matchingEntries(const fs::path &pattern)
 {
     if (!namesAnEntry(pattern))
         return {};
-    const fs::path folder = fs::canonical(pattern.parent_path());
-    if (isPresent(pattern))
-        return {folder / pattern.filename()};
+    FoundEntry found = findEntry(AT_FDCWD, pattern.c_str(), Walk::Keeping);
+    const auto folder = std::make_shared<const Descriptor>(std::move(found.folder));
+    const fs::path location = locationOf(folder->get()).toStdString();
+    Sources entries;
+    const auto take = [&](const fs::path &name) { entries.push_back({folder, name, location / name}); };
+    if (struct stat status = {};
+        ::fstatat(folder->get(), found.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        take(found.name.constData());
+        return entries;
+    }
 
     const QString name = text(pattern.filename());
     if (!name.contains('*') && !name.contains('?'))
         return {};
     const QRegularExpression expression = wildcardExpression(name);
-    Paths paths;
-    const Descriptor listed = openPath(folder);
-    check(bool(listed));
-    for (const fs::path &entry : entriesOf(listed.get())) {
+    for (const fs::path &entry : entriesOf(folder->get())) {
         if (text(entry).contains(expression))
-            paths.push_back(folder / entry);
+            take(entry);
     }
-    return paths;
+    return entries;
 }
 
 /// All that \a sources name, each entry once.
-Paths resolve(const QStringList &sources)
+Sources resolve(const QStringList &sources)
 {
-    Paths paths;
-    std::set<fs::path> seen;
+    Sources entries;
+    std::set<std::tuple<dev_t, ino_t, fs::path>> seen;
     for (const QString &source : sources) {
         const fs::path pattern = native(hostPath(source));
-        const Paths found = attempt(pattern, "gelesen", [&] { return matchingPaths(pattern); });
+        Sources found = attempt(pattern, "gelesen", [&] { return matchingEntries(pattern); });
         if (found.empty())
             throw Error(Error::FileNotFound, QString("%1 wurde nicht gefunden.").arg(text(pattern)));
-        std::ranges::copy_if(found, std::back_inserter(paths),
-                             [&](const fs::path &path) { return seen.insert(path).second; });
+        for (Source &entry : found) {
+            struct stat folder = {};
+            check(::fstat(entry.folder->get(), &folder) == 0);
+            if (seen.emplace(folder.st_dev, folder.st_ino, entry.name).second)
+                entries.push_back(std::move(entry));
+        }
     }
-    return paths;
+    return entries;
 }
 
 /// Lifts the write protection of the open \a folder until the result goes, if that is up to this user.
@@ -231,40 +220,81 @@ Paths resolve(const QStringList &sources)
     });
 }
 
+/// Whether the open entries \a one and \a other lie on the same mount of the same volume.
+bool isOnSameMount(int one, int other)
+{
+    const auto mountOf = [](int entry) {
+        struct statx status = {};
+        check(::statx(entry, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) == 0);
+        // Without the mount, the device tells all apart but a folder that is mounted from its own volume.
+        const auto mount = (status.stx_mask & STATX_MNT_ID) != 0 ? status.stx_mnt_id : 0;
+        return std::tuple(status.stx_dev_major, status.stx_dev_minor, mount);
+    };
+    return mountOf(one) == mountOf(other);
+}
+
+/// The open folder \a reached, opened again to list what is in it. One that its owner may not read is opened
+/// up first. Both act on the very folder that was reached, whatever has its name by then.
+Descriptor openToList(int reached)
+{
+    Descriptor folder = openFolder(reached, ".");
+    if (!folder && errno == EACCES) {
+        const QByteArray path = "/proc/self/fd/" + QByteArray::number(reached);
+        if (::chmod(path.constData(), S_IRWXU) == 0)
+            folder = openFolder(reached, ".");
+    }
+    check(bool(folder));
+    return folder;
+}
+
 void removeEntry(const Place &place)
 {
-    Descriptor folder = openFolder(place.folder, place.name.c_str());
-    // One that its owner may not read must be opened up first, which follows no link either.
-    if (!folder && errno == EACCES
-        && ::fchmodat(place.folder, place.name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0)
-        folder = openFolder(place.folder, place.name.c_str());
-    check(folder || isNoFolder(errno));
-    if (folder) {
-        const auto writable = unprotected(folder.get());
-        for (const fs::path &name : entriesOf(folder.get()))
-            removeEntry({folder.get(), name});
-        check(::unlinkat(place.folder, place.name.c_str(), AT_REMOVEDIR) == 0);
-    } else {
+    const Descriptor reached = reachFolder(place.folder, place.name.c_str());
+    check(reached || isNoFolder(errno));
+    if (!reached) {
         check(::unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT);
+        return;
     }
+    // What is mounted on the tree is no part of it, and stays with all that is in it.
+    require(isOnSameMount(place.folder, reached.get()), std::errc::device_or_resource_busy);
+    const Descriptor folder = openToList(reached.get());
+    const auto writable = unprotected(folder.get());
+    for (const fs::path &name : entriesOf(folder.get()))
+        removeEntry({folder.get(), name});
+    check(::unlinkat(place.folder, place.name.c_str(), AT_REMOVEDIR) == 0);
 }
 
 void removeIfPossible(const Place &place)
 {
     try {
         removeEntry(place);
-    } catch (const std::system_error &) {
+    } catch (const Error &) {
     }
+}
+
+/// Whether this user may list the open \a folder. What one that cannot be listed holds is unseen, and is
+/// never replaced.
+bool isListable(int folder)
+{
+    return ::faccessat(folder, ".", R_OK, AT_EACCESS) == 0;
+}
+
+/// The flags of renameat2() that put an entry into the open \a folder: nothing that has the name is replaced
+/// where the folder cannot be listed.
+unsigned renamingInto(int folder)
+{
+    return isListable(folder) ? 0 : RENAME_NOREPLACE;
 }
 
 /// A folder that one operation puts entries into.
 class Destination
 {
 public:
-    /// The folder at \a path, which is made when something is first put into it.
+    /// The folder at the full path \a path, found as a file is, which is made when something is first put
+    /// into it.
     explicit Destination(const fs::path &path)
-        : m_path(fs::weakly_canonical(path))
-        , m_folder(openPath(m_path))
+        : m_path(path)
+        , m_folder(reachFolderAt(m_path.c_str()))
     {
         if (m_folder)
             list();
@@ -277,23 +307,25 @@ public:
         list();
     }
 
-    const fs::path &path() const { return m_path; }
-
     int folder()
     {
-        if (!m_folder) {
-            m_folder = openPath(m_path, true);
-            check(bool(m_folder));
-        }
+        if (!m_folder)
+            m_folder = reachFolderAt(m_path.c_str(), true);
         return m_folder.get();
     }
 
     /// The name for \a name: the one entry that has it in some letter case, or else as it is spelled.
-    /// No place is given out twice, or the operation would destroy its own work.
+    /// No place is given out twice, or the operation would destroy its own work. In a folder that cannot be
+    /// listed the name is as spelled, and must be free.
     fs::path claim(const fs::path &name)
     {
         const QByteArray key = withoutCase(name);
         const fs::path place = m_entries.count(key) == 1 ? m_entries.find(key)->second : name;
+        struct stat status = {};
+        require(m_isListed
+                    || (::fstatat(m_folder.get(), place.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0
+                        && errno == ENOENT),
+                std::errc::file_exists);
         require(m_claimed.insert(place).second, std::errc::file_exists);
         return place;
     }
@@ -307,27 +339,28 @@ private:
 
     void list()
     {
-        for (const fs::path &name : entriesOf(m_folder.get()))
+        m_isListed = isListable(m_folder.get());
+        for (const fs::path &name : m_isListed ? entriesOf(m_folder.get()) : Paths())
             m_entries.emplace(withoutCase(name), name);
     }
 
     const fs::path m_path;
     Descriptor m_folder;
+    bool m_isListed = true; ///< A folder yet to be made holds nothing unseen.
     std::multimap<QByteArray, fs::path> m_entries;
     std::set<fs::path> m_claimed;
 };
 
-/// Refuses to put an entry into itself or into a part of itself.
-void requireOutside(const fs::path &from, const fs::path &to)
+/// Refuses to put the entry \a from into the open \a folder if that is the entry or lies in it.
+void requireOutside(const Place &from, int folder)
 {
-    const auto [restOfFrom, restOfTo] = std::ranges::mismatch(from, to);
-    require(restOfFrom != from.end() && restOfTo != to.end(), std::errc::invalid_argument);
-}
-
-/// Whether two looks at entries saw the same one.
-bool isSameFile(const struct stat &one, const struct stat &other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    struct stat source = {};
+    if (::fstatat(from.folder, from.name.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISDIR(source.st_mode))
+        return;
+    const bool isInside =
+        holdsForAFolderUp(folder, [&](const struct stat &status) { return isSameFile(status, source); });
+    require(!isInside, std::errc::invalid_argument);
 }
 
 /// Refuses to replace an entry by itself or by a link to itself.
@@ -497,7 +530,8 @@ void copyOpen(const Place &from, int source, Copied &copied, const Place &to, Tr
     duplicate(source, copied, draft, transfer, to);
     if (isFolder && isLink(to)) // Renaming puts a folder in the place of nothing but another.
         check(::unlinkat(to.folder, to.name.c_str(), 0) == 0);
-    check(::renameat(draft.folder, draft.name.c_str(), to.folder, to.name.c_str()) == 0);
+    check(::renameat2(draft.folder, draft.name.c_str(), to.folder, to.name.c_str(), renamingInto(to.folder))
+          == 0);
 }
 
 /// Takes the entry \a place into the folder \a bin and deletes it there if it is the one that \a copied
@@ -514,7 +548,7 @@ void takeAway(const Place &place, const Copied &copied, int bin)
         return;
     const int failure = isCopied ? errno : ECANCELED;
     ::renameat2(bin, taken.c_str(), place.folder, place.name.c_str(), RENAME_NOREPLACE);
-    throw std::system_error(failure, std::generic_category());
+    throw Error(Error::FileAccess, qt_error_string(failure));
 }
 
 /// Deletes the entry \a place, which \a copied notes, by way of \a bin as takeAway() does, and of a folder
@@ -559,7 +593,8 @@ void moveTo(const Place &from, const Place &to)
 {
     requireApart(from, to);
     // Renaming reaches no other volume, merges no folders and moves none that is write-protected.
-    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
+    if (::renameat2(from.folder, from.name.c_str(), to.folder, to.name.c_str(), renamingInto(to.folder))
+        != 0) {
         Copied copied{from.name, {}, {}};
         // Held open until it is deleted, so that no other entry can come by its number meanwhile.
         const Descriptor source = openCopied(from, copied);
@@ -579,12 +614,12 @@ void transferInto(const QStringList &sources, const QString &target, const char 
     const fs::path folder = native(hostPath(target));
     requireFullPath(folder.is_absolute(), target);
     Destination destination = attempt(folder, "gelesen", [&] { return Destination(folder); });
-    for (const fs::path &from : resolve(sources)) {
-        attempt(from, participle, [&] {
-            const fs::path to = destination.claim(from.filename());
-            requireOutside(from, destination.path() / to);
-            const Descriptor source = openFolderOf(from);
-            transfer(Place{source.get(), from.filename()}, Place{destination.folder(), to});
+    for (const Source &from : resolve(sources)) {
+        attempt(from.path, participle, [&] {
+            const Place source{from.folder->get(), from.name};
+            const fs::path to = destination.claim(from.name);
+            requireOutside(source, destination.folder());
+            transfer(source, Place{destination.folder(), to});
         });
     }
 }
@@ -606,41 +641,41 @@ void moveInto(const QStringList &sources, const QString &folder)
 
 void renameTo(const QStringList &sources, const QString &target)
 {
-    const Paths paths = resolve(sources);
-    if (paths.size() != 1)
+    const Sources found = resolve(sources);
+    if (found.size() != 1)
         throw Error(Error::InvalidArgument, "Mehrere Dateien können nicht denselben Namen erhalten.");
-    const fs::path &from = paths.front();
+    const Source &from = found.front();
 
     const QString spelled = hostPathAsSpelled(target);
     const fs::path name = native(spelled).filename();
-    const fs::path folder =
-        spelled.contains('/') ? native(hostPath(target)).parent_path() : from.parent_path();
-    requireFullPath(namesAnEntry(folder / name), target);
+    const bool isBare = !spelled.contains('/');
+    const fs::path folder = native(hostPath(target)).parent_path();
+    requireFullPath(namesAnEntry((isBare ? fs::path("/") : folder) / name), target); // A bare name is one.
 
-    attempt(from, "umbenannt", [&] {
-        Destination destination(fs::canonical(folder));
+    attempt(from.path, "umbenannt", [&] {
+        Descriptor opened = isBare ? duplicate(from.folder->get()) : reachFolderAt(folder.c_str());
+        require(bool(opened), std::errc::no_such_file_or_directory);
+        Destination destination(std::move(opened));
         const fs::path to = destination.claim(name);
-        const Descriptor source = openFolderOf(from);
-        if (destination.path() / to == from) { // At most the letter case changes.
-            check(::renameat(source.get(), from.filename().c_str(), source.get(), name.c_str()) == 0);
+        const Place source{from.folder->get(), from.name};
+        struct stat here = {}, there = {};
+        check(::fstat(source.folder, &here) == 0 && ::fstat(destination.folder(), &there) == 0);
+        if (isSameFile(here, there) && to == from.name) { // At most the letter case changes.
+            check(::renameat(source.folder, from.name.c_str(), source.folder, name.c_str()) == 0);
             return;
         }
-        requireOutside(from, destination.path() / to);
+        requireOutside(source, destination.folder());
         const Place target{destination.folder(), to};
         const Descriptor replaced = folderAt(target);
         require(!replaced || entriesOf(replaced.get()).empty(), std::errc::directory_not_empty);
-        moveTo({source.get(), from.filename()}, target);
+        moveTo(source, target);
     });
 }
 
 void removeAll(const QStringList &sources)
 {
-    for (const fs::path &path : resolve(sources)) {
-        attempt(path, "gelöscht", [&] {
-            const Descriptor folder = openFolderOf(path);
-            removeEntry({folder.get(), path.filename()});
-        });
-    }
+    for (const Source &source : resolve(sources))
+        attempt(source.path, "gelöscht", [&] { removeEntry({source.folder->get(), source.name}); });
 }
 
 QString findFile(const QString &folder, const QString &name)
@@ -655,8 +690,13 @@ QString findFile(const QString &folder, const QString &name)
 
 void emptyTrash(const QStringList &volumeRoots)
 {
+    // Found as files are, so that only a link that the user may follow leads to a trash.
     const auto reach = [](const QString &folder) {
-        return Descriptor(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        try {
+            return reachFolderAt(QFile::encodeName(folder));
+        } catch (const Error &) {
+            return Descriptor();
+        }
     };
     std::vector<Descriptor> trashes;
     trashes.push_back(

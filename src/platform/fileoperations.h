@@ -4,11 +4,14 @@
 #include <QStringList>
 
 // Operations on files and on folders with all that is in them. They ask no questions: whatever has the
-// target's name, in any letter case, is replaced, write protection or not, and two folders are merged.
+// target's name, in any letter case, is replaced, write protection or not, and two folders are merged. Only
+// in a folder that this user cannot list, such as a drop box, is a name taken as spelled, and nothing that
+// may stand there unseen is replaced.
 // Nothing is replaced before its replacement is whole, and a symbolic link that is to be copied, moved,
-// replaced or deleted is never followed. That holds while others change the folders: each folder is held
-// open and what is in it is reached from there, so that a folder swapped for a link meanwhile can only make
-// the operation fail or take the link for what it is.
+// replaced or deleted is never followed. The way to a source or a target is found once, as a file is: a link
+// on it is followed only where no other user can have put it (see walk.h). That holds while others change
+// the folders: each folder is held open and what is in it is reached from there, so that a folder swapped
+// for a link meanwhile can only make the operation fail or take the link for what it is.
 //
 // A copy is this user's, with its source's permissions less the umask, or has the owner, the group and the
 // attributes of the file that it replaces, but never that file's capability. It keeps set-ID bits only where
@@ -36,5 +39,6 @@ void removeAll(const QStringList &sources);
 QString findFile(const QString &folder, const QString &name);
 
 /// Empties the user's trash in the home folder and on the volumes with these roots, as far as it can. On a
-/// volume, that is a folder of the user's own, ".Trash-<uid>" or "<uid>" in a sticky ".Trash"; no link.
+/// volume, that is a folder of the user's own, ".Trash-<uid>" or "<uid>" in a sticky ".Trash"; no link. On
+/// a volume without owners, FAT or exFAT, the folder of that name is the user's.
 void emptyTrash(const QStringList &volumeRoots);

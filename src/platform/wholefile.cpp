@@ -1,6 +1,7 @@
 #include "platform/wholefile.h"
 
 #include "platform/errortrap.h"
+#include "platform/walk.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,69 +9,16 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
-#include <climits>
-#include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int longestLinkChain = 40;
-
-void require(bool condition, const QString &reason)
-{
-    if (!condition)
-        throw Error(Error::FileAccess, reason);
-}
-
-/// Throws with the reason in errno if a call of the system has not \a succeeded.
-void requireSuccess(bool succeeded)
-{
-    require(succeeded, qt_error_string(errno));
-}
-
-/// Where the open folder \a folder lies; "." if the system cannot tell.
-QString pathOf(int folder)
-{
-    const QString path = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(folder));
-    return path.isEmpty() ? QString(".") : path;
-}
-
-QString pathOf(int folder, const QByteArray &name)
-{
-    const QString path = pathOf(folder);
-    return (path.endsWith('/') ? path : path + '/') + QFile::decodeName(name);
-}
-
-/// The name of the user \a id, or the number if it has none.
-QString userName(uid_t id)
-{
-    const passwd *user = ::getpwuid(id);
-    return user ? QFile::decodeName(user->pw_name) : QString::number(id);
-}
-
-/// Whether a symbolic link of the user \a owner may be followed. Others could use it to send a write of this
-/// user anywhere that this user may write.
-bool isTrusted(uid_t owner)
-{
-    return owner == ::geteuid() || owner == 0;
-}
-
-QByteArray linkTarget(int link)
-{
-    QByteArray target(PATH_MAX, Qt::Uninitialized);
-    const ssize_t size = ::readlinkat(link, "", target.data(), target.size());
-    requireSuccess(size >= 0);
-    require(size < target.size(), qt_error_string(ENAMETOOLONG));
-    target.resize(size);
-    return target;
-}
 
 /// The regular file \a name in \a folder, open for reading and looked at in \a status; empty with errno
 /// ENOENT if it is missing. Opening a FIFO would wait for a writer, and opening a device may set it going, so
@@ -78,19 +26,19 @@ QByteArray linkTarget(int link)
 /// between.
 Descriptor openRegular(int folder, const QByteArray &name, struct stat &status, qint64 largest)
 {
-    const auto check = [&](bool isFound) {
+    const auto isPresent = [&](bool isFound) {
         if (!isFound && errno == ENOENT)
             return false;
-        requireSuccess(isFound);
+        check(isFound);
         require(S_ISREG(status.st_mode), "Keine gewöhnliche Datei");
         require(status.st_size <= largest, "Die Datei ist zu groß");
         return true;
     };
-    if (!check(::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0))
+    if (!isPresent(::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0))
         return {};
     Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     require(file || errno != ELOOP, "Keine gewöhnliche Datei");
-    if (!check(file && ::fstat(file.get(), &status) == 0))
+    if (!isPresent(file && ::fstat(file.get(), &status) == 0))
         return {};
     return file;
 }
@@ -115,10 +63,10 @@ void writeAll(int file, QByteArrayView bytes)
     while (!bytes.isEmpty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         require(written != 0, qt_error_string(ENOSPC));
-        requireSuccess(written > 0 || errno == EINTR);
+        check(written > 0 || errno == EINTR);
         bytes = bytes.sliced(std::max<ssize_t>(written, 0));
     }
-    requireSuccess(::fsync(file) == 0);
+    check(::fsync(file) == 0);
 }
 
 /// A name beside \a name for a file of its own, which nothing is likely to have.
@@ -165,12 +113,12 @@ NewFile::NewFile(int folder, const QByteArray &name, mode_t mode)
     , m_file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode))
 {
     // Some file systems, and older systems, make no file without a name.
-    requireSuccess(m_file || errno == EOPNOTSUPP || errno == EISDIR);
+    check(m_file || errno == EOPNOTSUPP || errno == EISDIR);
     while (!m_file) {
         m_temporary = nameBeside(name);
         m_file = Descriptor(::openat(folder, m_temporary.constData(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        requireSuccess(m_file || errno == EEXIST);
+        check(m_file || errno == EEXIST);
     }
 }
 
@@ -194,16 +142,16 @@ void NewFile::replace()
         if (link(temporary))
             m_temporary = temporary;
         else
-            requireSuccess(errno == EEXIST);
+            check(errno == EEXIST);
     }
-    requireSuccess(::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) == 0);
+    check(::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) == 0);
     m_temporary.clear();
 }
 
 bool NewFile::create()
 {
     if (m_temporary.isEmpty()) {
-        requireSuccess(link(m_name));
+        check(link(m_name));
         return true;
     }
     if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_NOREPLACE) == 0) {
@@ -212,10 +160,10 @@ bool NewFile::create()
     }
     // Network and foreign file systems may refuse to rename without replacing. A second name never replaces,
     // and the name of its own goes with the object.
-    requireSuccess(errno == EINVAL);
+    check(errno == EINVAL);
     if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) == 0)
         return true;
-    requireSuccess(errno != EEXIST);
+    check(errno != EEXIST);
     return false;
 }
 
@@ -236,51 +184,11 @@ FoundFile::FoundFile(const QString &path)
 {}
 
 FoundFile::FoundFile(int start, const QByteArray &path)
-    : m_folder(openEntry(start, "."))
 {
-    // Each name is looked up in the folder that the one before opened, so what is checked is what is used.
-    std::deque<QByteArray> ahead;
-    const auto follow = [&](const QByteArray &way) {
-        if (way.startsWith('/'))
-            m_folder = openEntry(AT_FDCWD, "/");
-        const QList<QByteArray> names = way.split('/');
-        for (auto name = names.crbegin(); name != names.crend(); ++name) {
-            if (!name->isEmpty() && *name != ".")
-                ahead.push_front(*name);
-        }
-    };
-    follow(path);
-    for (int links = 0;;) {
-        requireSuccess(bool(m_folder));
-        require(!ahead.empty(), "Keine gewöhnliche Datei");
-        const QByteArray name = ahead.front();
-        ahead.pop_front();
-        Descriptor entry = openEntry(folder(), name.constData());
-        struct stat status = {};
-        const bool isFound = entry && ::fstat(entry.get(), &status) == 0;
-        if (!isFound && errno == ENOENT && ahead.empty()) {
-            m_name = name; // To be created.
-            return;
-        }
-        if (!isFound && errno == ENOENT)
-            throw Error(Error::FileNotFound, QString("Der Ordner %1 fehlt").arg(pathOf(folder(), name)));
-        requireSuccess(isFound);
-        if (S_ISLNK(status.st_mode)) {
-            require(++links <= longestLinkChain, qt_error_string(ELOOP));
-            if (!isTrusted(status.st_uid))
-                throw Error(Error::FileAccess, QString("Die Verknüpfung %1 gehört %2, einem anderen Benutzer")
-                                                   .arg(pathOf(folder(), name), userName(status.st_uid)));
-            follow(linkTarget(entry.get()));
-            continue;
-        }
-        if (ahead.empty()) {
-            m_name = name;
-            return;
-        }
-        if (!S_ISDIR(status.st_mode))
-            throw Error(Error::FileAccess, QString("%1 ist kein Ordner").arg(pathOf(folder(), name)));
-        m_folder = std::move(entry);
-    }
+    FoundEntry found = findEntry(start, path);
+    require(found.name != ".", "Keine gewöhnliche Datei");
+    m_folder = std::move(found.folder);
+    m_name = found.name;
 }
 
 QString FoundFile::path() const
@@ -331,7 +239,7 @@ void FoundFile::create(const QByteArray &bytes) const
     // Where nothing else can keep from replacing a file, only the new file itself is created at the name.
     const Descriptor file(
         ::openat(folder(), m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    requireSuccess(bool(file));
+    check(bool(file));
     auto removal = qScopeGuard([&] { ::unlinkat(folder(), m_name.constData(), 0); });
     writeAll(file.get(), bytes);
     removal.dismiss();
@@ -381,9 +289,9 @@ void makeFolder(const QString &path)
     const QFileInfo folder(QDir::cleanPath(path));
     const FoundFile parent(folder.path());
     const Descriptor opened = openEntry(parent.folder(), parent.name().constData());
-    requireSuccess(bool(opened));
-    requireSuccess(::mkdirat(opened.get(), QFile::encodeName(folder.fileName()).constData(), 0777) == 0
-                   || errno == EEXIST);
+    check(bool(opened));
+    check(::mkdirat(opened.get(), QFile::encodeName(folder.fileName()).constData(), 0777) == 0
+          || errno == EEXIST);
 }
 
 void keepAttributes(int original, int replacement, bool withCapability)

@@ -11,8 +11,9 @@
 // Opening, reading and writing files by their host paths. All throw Error with the reason, and all refuse
 // what is no regular file, which could keep them waiting for ever or never end.
 //
-// A symbolic link on the way is followed, as the system would, only if it belongs to this user or to root.
-// Anybody else's is refused: a run as root in a folder that another user may write must not be sent on to
+// A symbolic link on the way is followed, as the system would, only where no other user can have put it, by
+// the rule of findEntry() in walk.h: one of this user's, or one of root's in a folder that no other user may
+// change. Any other is refused: a run as root in a folder that another user may write must not be sent on to
 // a file that this user chose for it.
 
 /// The size beyond which the program takes a file for damaged.

@@ -642,12 +642,13 @@ private slots:
         QTest::addColumn<QString>("file"); ///< The settings file, in Documents.
         QTest::addColumn<QString>("link"); ///< A link there, to something beside Documents.
         QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("isNobodys");  ///< Nobody made it, or else root.
-        QTest::addColumn<QString>("read");    ///< What the start reads.
-        QTest::addColumn<QString>("outcome"); ///< Why the write is refused, or which file it writes.
+        QTest::addColumn<bool>("isNobodys");         ///< Nobody made it, or else root.
+        QTest::addColumn<bool>("isInNobodysFolder"); ///< Documents is nobody's, or else root's.
+        QTest::addColumn<QString>("read");           ///< What the start reads.
+        QTest::addColumn<QString>("outcome");        ///< Why the write is refused, or which file it writes.
         const auto row = [](const char *name, const char *file, const char *link, const char *target,
                             bool isNobodys, const char *read, const QString &outcome) {
-            QTest::newRow(name) << file << link << target << isNobodys << read << outcome;
+            QTest::newRow(name) << file << link << target << isNobodys << isNobodys << read << outcome;
         };
         const auto refusal = [](const QString &link) {
             return "Die Verknüpfung {}/" + link + " gehört nobody, einem anderen Benutzer";
@@ -662,6 +663,19 @@ private slots:
         row("root's to a new file", "test.ini",       "test.ini",      "../vault/x.ini", false, "",  "vault/x.ini");
         row("root's folder",        "daten/test.ini", "daten",         "../vault",       false, "",  "vault/test.ini");
         // clang-format on
+
+        // Nobody can have moved a link of root's into his folder, one that root copied, say.
+        const auto rootsInNobodysFolder = [](const char *name, const char *file, const char *link,
+                                             const char *target) {
+            QTest::newRow(name)
+                << file << link << target << false << true << ""
+                << "Die Verknüpfung {}/" + QString(link)
+                       + " gehört root, doch ein anderer Benutzer kann sie dorthin gelegt haben";
+        };
+        // clang-format off
+        rootsInNobodysFolder("root's in nobody's folder", "test.ini",       "test.ini", "../victim.ini");
+        rootsInNobodysFolder("root's folder in nobody's", "daten/test.ini", "daten",    "../vault");
+        // clang-format on
     }
 
     void followsOnlyTheLinksOfThisUserOrRoot()
@@ -670,6 +684,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, target);
         QFETCH(bool, isNobodys);
+        QFETCH(bool, isInNobodysFolder);
         QFETCH(QString, outcome);
         const QString documents = m_home->path("Documents");
         putFile(m_home->path("victim.ini"), "[S]\nK=1\n");
@@ -678,6 +693,7 @@ private slots:
         putFile(m_path, "[S]\nK=1\n");
         if (chown(qPrintable(documents), nobody, nobody) != 0)
             QSKIP("Needs the right to give files away");
+        QVERIFY(isInNobodysFolder || chown(qPrintable(documents), 0, 0) == 0);
         QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(documents), 0755) == 0);
         if (!link.endsWith(".lock"))
             QVERIFY(QFile::remove(m_path));

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <csignal>
@@ -32,6 +33,7 @@
 #include <stdio.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -527,6 +529,22 @@ private slots:
         QTEST(files(), "files");
     }
 
+    // A pattern may name more entries than the program may hold files open.
+    void deletesMoreEntriesByAPatternThanFilesCanBeOpen()
+    {
+        for (int number = 0; number < 300; ++number)
+            putFile(m_home->path("a/%1").arg(number));
+        rlimit usual = {};
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const rlimit few = {100, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &few);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &usual); });
+        MessageLog log;
+        m_file.DaLoe = inHome("~\\a\\*");
+        QVERIFY2(m_file.FilLoe(), qPrintable(log.messages.join('\n')));
+        QVERIFY(QDir(m_home->path("a")).isEmpty());
+    }
+
     void destroysOnlyWhatItReplaces_data()
     {
         QTest::addColumn<QString>("before");
@@ -812,6 +830,139 @@ private slots:
         QVERIFY2(failed + copiedTheVictim > 0, "The exchanges never met a move");
     }
 
+    void followsNoLinkThatAnotherUserMayHavePut_data()
+    {
+        QTest::addColumn<QString>("link");   ///< The link to root's vault, in alice.
+        QTest::addColumn<bool>("isNobodys"); ///< Nobody made it, or else root.
+        // clang-format off
+        QTest::newRow("nobody's link")                   << "Praxisdaten"       << true;
+        QTest::newRow("root's link in nobody's folder")  << "Praxisdaten"       << false;
+        QTest::newRow("root's, in a folder of root's")   << "Kopie/Praxisdaten" << false;
+        // clang-format on
+    }
+
+    // Root works in alice, a folder of nobody's, in which a link leads to root's vault. Nobody can have put
+    // any link there, one of root's too: one that root copied, or restored from a backup, in its folder.
+    void followsNoLinkThatAnotherUserMayHavePut()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, isNobodys);
+        const QString alice = m_home->path("alice"), vault = m_home->path("vault"), way = alice + '/' + link;
+        QVERIFY(QDir().mkpath(alice + "/Kopie") && QDir().mkdir(vault));
+        if (geteuid() != 0 || chown(qPrintable(alice), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(vault), 0700) == 0);
+        const auto makeLink = [&] {
+            if (!QFile::link(vault, way))
+                throw Error(Error::FileAccess, "Cannot link");
+        };
+        QCOMPARE(endOf(isNobodys ? startAsNobody(makeLink) : startProgram(makeLink)), 0);
+        putFile(m_home->path("mine/x.ini"), "x");
+
+        const QString data = inHome("~\\alice\\" + QString(link).replace('/', '\\'));
+        constexpr int remove = 0;
+        const std::pair<int, QString> operations[] = {
+            {clsFile::Copy, inHome("~\\mine\\x.ini;") + data},
+            {clsFile::Copy, data + inHome("\\a.ini;~\\mine")},
+            {remove, data + "\\a.ini"},
+            {clsFile::Rename, data + inHome("\\b.ini;~\\alice\\b.ini")},
+            {clsFile::Move, data + inHome("\\b.ini;~\\alice")},
+        };
+        for (const auto &[operation, list] : operations) {
+            putFile(vault + "/a.ini", "a");
+            putFile(vault + "/b.ini", "b");
+            MessageLog log;
+            m_file.DaCop = m_file.DaLoe = list;
+            QVERIFY2(!(operation ? m_file.FilCop(operation) : m_file.FilLoe()), qPrintable(list));
+            QVERIFY2(log.messages.value(0).contains("Die Verknüpfung " + way),
+                     qPrintable(log.messages.value(0)));
+            QCOMPARE(files(), "mine/x.ini=x vault/a.ini=a vault/b.ini=b");
+        }
+    }
+
+    void putsIntoAFolderThatItCannotList_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char *name, QString before, int operation, QString list, QString after) {
+            QTest::newRow(name) << before << operation << list.replace('/', '\\') << after;
+        };
+        const QString refused; // False, and all is as before.
+        using enum clsFile::Operation;
+        // clang-format off
+        row("a file copied",              "a/x=1 box/y=2",     Copy,   "~/a/x;~/box", "a/x=1 box/x=1 box/y=2");
+        row("a folder moved",             "a/s/x=1 box/y=2",   Move,   "~/a/s;~/box", "a/ box/s/x=1 box/y=2");
+        row("a name in another case",     "a/Y=1 box/y=2",     Copy,   "~/a/Y;~/box", "a/Y=1 box/Y=1 box/y=2");
+        row("renamed in it",              "box/y=2",           Rename, "~/box/y;z",   "box/z=2");
+        row("a name that is taken",       "a/y=1 box/y=2",     Copy,   "~/a/y;~/box", refused);
+        row("moved onto a taken name",    "a/y=1 box/y=2",     Move,   "~/a/y;~/box", refused);
+        row("a folder onto a taken name", "a/y/x=1 box/y/z=2", Copy,   "~/a/y;~/box", refused);
+        // clang-format on
+    }
+
+    // A drop box: a folder that this user may write to but not list. What it holds is unseen, and stays.
+    void putsIntoAFolderThatItCannotList()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, operation);
+        QFETCH(QString, list);
+        QFETCH(QString, after);
+        const fs::path home = m_home->path().toStdString();
+        fs::remove(home / "Documents");
+        plant(home, before);
+        fs::permissions(home / "box", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write
+                                          | fs::perms::group_exec | fs::perms::others_write
+                                          | fs::perms::others_exec);
+        MessageLog log;
+        m_file.DaCop = inHome(list);
+        const bool isDone = m_file.FilCop(operation);
+        fs::permissions(home / "box", fs::perms::owner_read, fs::perm_options::add);
+        QCOMPARE(harvest(home), after.isEmpty() ? before : after);
+        QCOMPARE(isDone, !after.isEmpty());
+    }
+
+    // Another program keeps putting a file of its own into a drop box under the name that a copy takes, and
+    // keeps taking it away again. The copy never replaces it.
+    void replacesNothingThatAppearsInAFolderThatItCannotList()
+    {
+        const QString box = m_home->path("box");
+        putFile(m_home->path("a/x"), "mine");
+        putFile(box + "/x.own", "theirs");
+        const QByteArray name = QFile::encodeName(box + "/x"), own = name + ".own", back = name + ".back";
+        struct stat ownStatus = {};
+        QVERIFY(stat(own.constData(), &ownStatus) == 0
+                && chmod(QFile::encodeName(box).constData(), 0333) == 0);
+        std::atomic<bool> isDone = false;
+        std::atomic<int> replaced = 0;
+        std::thread other([&] {
+            while (!isDone) {
+                const bool isPut = link(own.constData(), name.constData()) == 0;
+                struct stat status = {};
+                if (rename(name.constData(), back.constData()) == 0 && stat(back.constData(), &status) == 0
+                    && isPut && status.st_ino != ownStatus.st_ino)
+                    ++replaced;
+                unlink(back.constData());
+            }
+        });
+        constexpr int cycles = 500;
+        int copied = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            try {
+                copyInto({inHome("~\\a\\x")}, inHome("~\\box"));
+                ++copied;
+            } catch (const Error &) {
+            }
+        }
+        isDone = true;
+        other.join();
+        QVERIFY(chmod(QFile::encodeName(box).constData(), 0755) == 0);
+        QCOMPARE(replaced.load(), 0);
+        QVERIFY(copied > 0);
+        qInfo("%d of %d copies were done while the name changed hands", copied, cycles);
+    }
+
     void aFailureSaysWhatCouldNotBeDone()
     {
         // The name is shown as it is written, not as markup.
@@ -827,6 +978,13 @@ private slots:
             QVERIFY2(log.messages.first().contains(QString("<b>x kann nicht %1 werden: ").arg(participle)),
                      qPrintable(log.messages.first()));
         }
+        // A folder that cannot be made gives its own reason.
+        m_file.DaCop = inHome(R"(~\a\<b>x;~\locked\neu)");
+        MessageLog log;
+        QVERIFY(!m_file.FilCop(clsFile::Copy));
+        QVERIFY2(log.messages.value(0).contains(m_home->path("locked/neu"))
+                     && log.messages.value(0).endsWith(": " + qt_error_string(EACCES)),
+                 qPrintable(log.messages.value(0)));
         QFile::setPermissions(m_home->path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -932,6 +1090,199 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
             QSKIP("Needs the right to give the test a file system view of its own");
+        QCOMPARE(status, 0);
+    }
+
+    void emptiesNoTrashWhereALinkThatAnotherUserMayHavePutLeads_data()
+    {
+        QTest::addColumn<bool>("isNobodysFolder"); ///< Whether .local/share is nobody's.
+        QTest::addColumn<bool>("isNobodysLink");
+        QTest::addColumn<bool>("isEmptied");
+        QTest::newRow("nobody's link") << true << true << false;
+        QTest::newRow("root's link in nobody's folder") << true << false << false;
+        QTest::newRow("the user's own link") << false << false << true;
+    }
+
+    // The home trash is a link to a trash of root's. Root runs with a home of nobody's, for instance, where
+    // root's settings then lie in his documents.
+    void emptiesNoTrashWhereALinkThatAnotherUserMayHavePutLeads()
+    {
+        QFETCH(bool, isNobodysFolder);
+        QFETCH(bool, isNobodysLink);
+        QFETCH(bool, isEmptied);
+        const QString share = m_home->path(".local/share"), vault = m_home->path("vault");
+        putFile(vault + "/files/secret");
+        putFile(vault + "/info/secret.trashinfo");
+        QVERIFY(QDir().mkpath(share));
+        if (geteuid() != 0 || chown(qPrintable(share), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(isNobodysFolder || chown(qPrintable(share), 0, 0) == 0);
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(vault), 0700) == 0);
+        const auto makeLink = [&] {
+            if (!QFile::link(vault, share + "/Trash"))
+                throw Error(Error::FileAccess, "Cannot link");
+        };
+        QCOMPARE(endOf(isNobodysLink ? startAsNobody(makeLink) : startProgram(makeLink)), 0);
+        emptyTrash({});
+        QCOMPARE(QFile::exists(vault + "/files/secret"), !isEmptied);
+        QCOMPARE(QFile::exists(vault + "/info/secret.trashinfo"), !isEmptied);
+    }
+
+    // In a file system view of the test's own, a folder of the same volume is mounted in the trash, and a
+    // volume of its own in a tree that is deleted. What is mounted stays, with all in it, and the deletion
+    // fails.
+    void leavesWhatIsMountedInATreeInPlace()
+    {
+        const QString outside = m_home->path("outside"), tree = m_home->path("tree");
+        const QString bound = m_home->path(".local/share/Trash/files/bound"), mounted = tree + "/mounted";
+        for (const QString &name :
+             {outside + "/kept", m_home->path(".local/share/Trash/files/a"), tree + "/a"})
+            putFile(name);
+        QVERIFY(QDir().mkpath(bound) && QDir().mkpath(mounted));
+        const QString result = m_home->path("result");
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool isPrivate =
+                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && mount(qPrintable(outside), qPrintable(bound), nullptr, MS_BIND, nullptr) == 0
+                && mount("none", qPrintable(mounted), "tmpfs", 0, nullptr) == 0;
+            if (!isPrivate)
+                _exit(2);
+            putFile(mounted + "/kept");
+            emptyTrash({});
+            QString refusal;
+            try {
+                removeAll({programPath(tree)});
+            } catch (const Error &error) {
+                refusal = error.description();
+            }
+            putFile(result, (files() + '\n' + refusal).toUtf8());
+            _exit(0);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("Needs the right to give the test a file system view of its own");
+        QCOMPARE(status, 0);
+        QCOMPARE(QString::fromUtf8(bytesOf(result)),
+                 ".local/share/Trash/files/bound/kept= outside/kept= tree/mounted/kept=\n" + tree
+                     + " kann nicht gelöscht werden: " + qt_error_string(EBUSY));
+    }
+
+    // Where anyone may link to the files of others, another user keeps exchanging a folder that its owner
+    // may not read with his link to a file of root's, while root, for whom permissions hold, deletes the
+    // tree.
+    void opensUpOnlyTheFolderThatItLookedAt()
+    {
+        const QByteArray usual = bytesOf("/proc/sys/fs/protected_hardlinks");
+        const auto protect = [](const QByteArray &setting) {
+            const int file = open("/proc/sys/fs/protected_hardlinks", O_WRONLY | O_CLOEXEC);
+            const bool isSet =
+                file >= 0 && write(file, setting.constData(), setting.size()) == setting.size();
+            close(file);
+            return isSet;
+        };
+        if (geteuid() != 0 || usual.isEmpty() || !protect("0"))
+            QSKIP("Needs the right to let users link to the files of others");
+        // A process of the test's own puts the setting back, however the test ends.
+        int ends[2] = {};
+        QVERIFY(pipe(ends) == 0);
+        const pid_t keeper = fork();
+        if (keeper == 0) {
+            close(ends[1]);
+            char nothing = 0;
+            while (read(ends[0], &nothing, 1) < 0 && errno == EINTR) {
+            }
+            _exit(protect(usual) ? 0 : 1);
+        }
+        close(ends[0]);
+        const auto restore = qScopeGuard([&] {
+            close(ends[1]);
+            endOf(keeper);
+        });
+        const QString victim = m_home->path("vault/victim"), arena = m_home->path("arena");
+        putFile(victim, "root's own");
+        QVERIFY(QDir().mkdir(arena) && QDir().mkdir(m_home->path("spent")));
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(victim), 0644) == 0);
+        const QByteArray tree = QFile::encodeName(arena + "/tree"),
+                         staging = QFile::encodeName(arena + "/new");
+        const QByteArray locked = tree + "/locked", link = tree + "/link", target = QFile::encodeName(victim);
+
+        const auto stuck = failingIfStuck(120);
+        const pid_t swapper = startAsNobody([&] {
+            close(ends[1]);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (;;) {
+                ::link(target.constData(), link.constData());
+                renameat2(AT_FDCWD, locked.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+            }
+        });
+        const auto end = qScopeGuard([&] {
+            kill(swapper, SIGKILL);
+            endOf(swapper);
+            fs::remove_all(m_home->path("spent").toStdString());
+        });
+        constexpr int cycles = 2000;
+        int changed = 0;
+        {
+            const auto permissionsHold = withPermissionsHolding();
+            for (int cycle = 0; cycle < cycles; ++cycle) {
+                // The tree comes whole, and what is left of it goes aside.
+                QVERIFY(mkdir(staging.constData(), 0777) == 0 && chmod(staging.constData(), 0777) == 0);
+                QVERIFY(mkdir((staging + "/locked").constData(), 0) == 0);
+                QVERIFY(rename(staging.constData(), tree.constData()) == 0);
+                try {
+                    removeAll({programPath(QFile::decodeName(tree))});
+                } catch (const Error &) {
+                }
+                rename(tree.constData(), QFile::encodeName(m_home->path("spent/%1").arg(cycle)).constData());
+                struct stat status = {};
+                QVERIFY(stat(target.constData(), &status) == 0);
+                if ((status.st_mode & 07777) != 0644) {
+                    ++changed;
+                    QVERIFY(chmod(target.constData(), 0644) == 0);
+                }
+            }
+        }
+        QCOMPARE(changed, 0);
+    }
+
+    // On a volume without owners every file belongs to whoever mounted it, and a trash folder of the user's
+    // name is his all the same.
+    void emptiesTheTrashOfItsUserOnAVolumeWithoutOwners()
+    {
+        const QString format = QStandardPaths::findExecutable("mkfs.vfat", {"/usr/sbin", "/sbin"});
+        if (geteuid() != 0)
+            QSKIP("Needs the right to mount a volume");
+        if (format.isEmpty())
+            QSKIP("Needs mkfs.vfat, of dosfstools");
+        const QString image = m_home->path("fat.img"), volume = m_home->path("volume");
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(8 << 20));
+        }
+        QProcess formatting;
+        formatting.start(format, {image});
+        QVERIFY(QDir().mkdir(volume) && formatting.waitForFinished() && formatting.exitCode() == 0);
+        QVERIFY(chmod(qPrintable(m_home->path()), 0755) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const QByteArray command = "mount -o loop,uid=0,gid=0,umask=0 '" + QFile::encodeName(image)
+                                       + "' '" + QFile::encodeName(volume) + "' 2>/dev/null";
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || system(command.constData()) != 0)
+                _exit(2);
+            const QString trash = volume + "/.Trash-" + QString::number(nobody);
+            putFile(trash + "/files/a");
+            putFile(trash + "/info/a.trashinfo");
+            const bool isEmptied = endOf(startAsNobody([&] { emptyTrash({volume}); })) == 0
+                                   && !QFile::exists(trash + "/files") && !QFile::exists(trash + "/info");
+            _exit(isEmptied ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            QSKIP("This system cannot mount a vfat volume here");
         QCOMPARE(status, 0);
     }
 

@@ -3,13 +3,16 @@
 #include "platform/errortrap.h"
 
 #include <QByteArray>
+#include <QScopeGuard>
 
 #include <csignal>
 #include <functional>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,3 +90,18 @@ private:
     Q_DISABLE_COPY_MOVE(Exchanger)
     const pid_t m_child;
 };
+
+/// Lets the permissions of files hold for this thread, as for any other user, until the result goes: root's
+/// rights to read, search and change what is not its own are set aside.
+[[nodiscard]] inline auto withPermissionsHolding()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct usual[2] = {};
+    syscall(SYS_capget, &header, usual);
+    __user_cap_data_struct lowered[2] = {usual[0], usual[1]};
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        lowered[capability / 32].effective &= ~(1u << capability % 32);
+    if (syscall(SYS_capset, &header, lowered) != 0)
+        qFatal("Cannot set root's rights aside");
+    return qScopeGuard([header, usual]() mutable { syscall(SYS_capset, &header, usual); });
+}
