@@ -425,13 +425,32 @@ void keepSpecialBits(int copy, const struct stat &source)
     check(mode == (status.st_mode & 07777) || ::fchmod(copy, mode) == 0);
 }
 
+/// \a mode less the umask of this process, which the system tells without changing it. Where it cannot be
+/// told, only the owner keeps rights.
+mode_t lessUmask(mode_t mode)
+{
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+            bool isNumber = false;
+            const uint umask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&isNumber, 8) : 0;
+            if (isNumber)
+                return mode & ~umask;
+        }
+    }
+    return mode & S_IRWXU;
+}
+
 /// Makes the open \a copy of what \a source describes take after the open \a original: its source, for a
 /// move, or the regular file that a copy replaces. It gets the source's permissions, and the owner, the group
 /// and the attributes of \a original as far as the system allows; a file capability only from its very
-/// source.
+/// source. A copy of another user's file has the permissions less the umask, as a new copy has, so that the
+/// file that it replaces is not left open to whom its source was.
 void takeAfter(int copy, const struct stat &source, int original, Transfer transfer)
 {
-    check(::fchmod(copy, source.st_mode & 0777) == 0);
+    const mode_t mode = source.st_mode & 0777;
+    const bool isOthers = transfer == Transfer::Copy && source.st_uid != ::geteuid();
+    check(::fchmod(copy, isOthers ? lessUmask(mode) : mode) == 0);
     keepAttributes(original, copy, transfer == Transfer::Move);
     keepSpecialBits(copy, source);
 }

@@ -700,6 +700,7 @@ private slots:
         row("a set-user-ID program copied",       "nobody 4755",  Copy, "",             false, "root 755");
         row("a script that anyone may change",    "nobody 777",   Copy, "",             false, "root 755");
         row("a program onto a capability",        "nobody 4755",  Copy, "root 755 cap", false, "root 755");
+        row("a script onto root's file",          "nobody 777",   Copy, "root 700",     false, "root 755");
         row("a link copied",                      "nobody link",  Copy, "",             false, "nobody link");
         row("root's own program copied",          "root 4755",    Copy, "",             false, "root 4755");
         row("a set-ID program moved",             "nobody 6755",  Move, "",             false, "nobody 6755");
