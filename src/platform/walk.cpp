@@ -31,13 +31,14 @@ bool isChangeableByOthers(const struct stat &folder)
 }
 
 /// Refuses the symbolic link \a name, with the status \a link, in the open \a folder, if another user can
-/// have put it there.
+/// have put it there. A link of root's that another user moved leads an ordinary user only where his own
+/// rights reach, but root anywhere.
 void requireTrusted(const struct stat &link, int folder, const QByteArray &name)
 {
     if (link.st_uid != 0 && link.st_uid != ::geteuid())
         throw Error(Error::FileAccess, QString("Die Verknüpfung %1 gehört %2, einem anderen Benutzer")
                                            .arg(pathOf(folder, name), userName(link.st_uid)));
-    if (link.st_uid == 0 && holdsForAFolderUp(folder, isChangeableByOthers))
+    if (link.st_uid == 0 && ::geteuid() == 0 && holdsForAFolderUp(folder, isChangeableByOthers))
         throw Error(
             Error::FileAccess,
             QString("Die Verknüpfung %1 gehört %2, doch ein anderer Benutzer kann sie dorthin gelegt haben")

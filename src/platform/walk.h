@@ -14,11 +14,12 @@
 // The one way in which the file code finds an entry by its path, name by name from open folders, with the one
 // rule for the symbolic links on the way; and what that code shares for failing.
 //
-// A link is followed only if another user cannot have put it there. One of this user's is, unless this user
-// is root. One of root's is followed only in a folder that no other user may change, in which nothing above
-// it may be changed either: a folder owned by this user or root that neither its group nor others may write
-// to, or a sticky one. Anybody else's link is never followed. A run as root in a folder that another user may
-// write is then not sent on by that user, with a link of his own or with one of root's that he moved there.
+// A link is followed only if it is this user's or root's. A run as root follows a link of root's, its own,
+// only in a folder that no other user may change, in which nothing above it may be changed either: a folder
+// owned by root that neither its group nor others may write to, or a sticky one. Anybody else's link is never
+// followed. A run as root in a folder that another user may write is then not sent on by that user, with a
+// link of his own or with one of root's that he moved there. An ordinary user follows root's links anywhere,
+// as they lead him nowhere that his own rights don't reach.
 
 /// Throws Error with \a reason unless \a condition holds.
 void require(bool condition, const QString &reason);

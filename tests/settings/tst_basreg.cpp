@@ -724,6 +724,31 @@ private slots:
             QStringList());
     }
 
+    // An ordinary user follows a link of root's in a folder that his group may change too: it leads him
+    // nowhere that his own rights don't reach.
+    void anOrdinaryUserFollowsTheLinksOfRoot()
+    {
+        const QString documents = m_home->path("Documents"), store = m_home->path("store");
+        QVERIFY(QDir().mkdir(store));
+        putFile(store + "/real.ini", "[S]\nK=1\n");
+        if (chown(qPrintable(documents), nobody, nobody) != 0)
+            QSKIP("Needs the right to give files away");
+        QVERIFY(chown(qPrintable(store), nobody, nobody) == 0
+                && chown(qPrintable(store + "/real.ini"), nobody, nobody) == 0
+                && chmod(qPrintable(m_home->path()), 0755) == 0 && chmod(qPrintable(documents), 0775) == 0);
+        QVERIFY(QFile::link("../store/real.ini", documents + "/linked.ini"));
+
+        const QString linked = programPath(documents + "/linked.ini");
+        QCOMPARE(endOf(startAsNobody([&] {
+                     if (IniReSt(linked, "S", "K") != "1")
+                         throw Error(Error::FileAccess, "The link was not followed");
+                     IniWrSt(linked, "S", "K", "2");
+                 })),
+                 0);
+        QVERIFY(bytesOf(store + "/real.ini").contains("K=2"));
+        QVERIFY(QFileInfo(documents + "/linked.ini").isSymLink());
+    }
+
     void aNameThatChangesHandsCannotRedirectTheWrite()
     {
         const QString documents = m_home->path("Documents");
